@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "fileio/testsupport/tempdir.h"
+
+namespace staffmerge {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the installed program as a script would, and captures what it prints.
+Outcome RunBatch(const std::string& arguments, const testing::TempDir& dir) {
+    const std::string out = dir.File("stdout"), err = dir.File("stderr");
+    const std::string command = std::string("'") + STAFFMERGE_BATCH_PROGRAM + "' " + arguments +
+                                " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testing::ReadBytes(out),
+            testing::ReadBytes(err)};
+}
+
+std::string Quoted(const std::string& path) {
+    return "'" + path + "'";
+}
+
+const std::string kData = STAFFMERGE_TESTDATA;
+
+TEST(Batch, MergesTheSampleFiles) {
+    const testing::TempDir dir;
+    const std::string target = dir.File("Mitarbeiter.csv");
+    const Outcome outcome = RunBatch(
+        Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") + " " + Quoted(target),
+        dir);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "Fertig\n");
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(testing::ReadBytes(target), testing::ReadBytes(kData + "/expected.csv"));
+}
+
+TEST(Batch, ReportsErrorsAndWritesNothingWhenReadingFails) {
+    const testing::TempDir dir;
+    const std::string master = Quoted(kData + "/master.csv");
+    const std::string ad = Quoted(kData + "/ad.csv");
+    const std::string target = dir.File("out.csv");
+    const struct {
+        const char* what;
+        std::string arguments;
+        std::string err;
+    } cases[] = {
+        {"missing employee list", Quoted(dir.File("none.csv")) + " " + ad + " " + Quoted(target),
+         "staffmerge-batch: " + dir.File("none.csv") + ": Datei nicht gefunden.\n"},
+        {"missing export", master + " " + Quoted(dir.File("no/ad.csv")) + " " + Quoted(target),
+         "staffmerge-batch: " + dir.File("no/ad.csv") + ": Ungültiger Dateiname.\n"},
+        {"export is a folder", master + " " + Quoted(dir.Path()) + " " + Quoted(target),
+         "staffmerge-batch: " + dir.Path() + ": Dateizugriff verweigert.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunBatch(c.arguments, dir);
+        EXPECT_EQ(outcome.status, 1) << c.what;
+        EXPECT_EQ(outcome.out, "") << c.what;
+        EXPECT_EQ(outcome.err, c.err) << c.what;
+        EXPECT_FALSE(testing::Exists(target)) << c.what;
+    }
+    const Outcome full = RunBatch(master + " " + ad + " /dev/full", dir);
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "staffmerge-batch: /dev/full: E/A-Fehler 112.\n");
+}
+
+TEST(Batch, ArgumentsAreCheckedAndExplained) {
+    const testing::TempDir dir;
+    for (const char* arguments : {"", "a b", "a b c d"}) {
+        const Outcome outcome = RunBatch(arguments, dir);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err.rfind("Usage: staffmerge-batch MASTER AD ZIEL\n", 0), 0u);
+    }
+    const Outcome help = RunBatch("--help", dir);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("MASTER  the employee list"), std::string::npos);
+    EXPECT_NE(help.out.find("ZIEL    the merged file"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace staffmerge

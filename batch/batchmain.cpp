@@ -1,0 +1,71 @@
+#include "batch/batchmain.h"
+
+#include <new>
+#include <string>
+
+#include "commands/columns.h"
+#include "commands/readcommand.h"
+#include "commands/writecommand.h"
+#include "errors/displaytext.h"
+#include "errors/error.h"
+#include "tablestore/stringtable.h"
+
+namespace staffmerge {
+namespace {
+
+constexpr std::string_view kProgram = "staffmerge-batch";
+
+void PrintUsage(std::ostream& stream) {
+    stream << "Usage: " << kProgram << " MASTER AD ZIEL\n";
+}
+
+void PrintHelp(std::ostream& out) {
+    PrintUsage(out);
+    out << "\n"
+           "Merges an employee list with the directory's user export into one employee file.\n"
+           "\n"
+           "  MASTER  the employee list: company;name;logon name, one employee a line,\n"
+           "          the first line a header\n"
+           "  AD      the directory's user export: fifteen fields a line, the logon name\n"
+           "          second, department, job title, manager, telephone, mobile and SMTP\n"
+           "          address last; the first line a header\n"
+           "  ZIEL    the merged file to write: created, or replaced when it exists\n"
+           "\n"
+           "Every employee whose logon name the export has gets one line: company, name,\n"
+           "logon name and the six contact fields of the export's first entry with that\n"
+           "name. Prints \"Fertig\" and exits 0 when done; on an error it names the file,\n"
+           "exits 1 and writes nothing if reading failed. Wrong arguments exit 2.\n";
+}
+
+}  // namespace
+
+int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        PrintHelp(out);
+        return kExitDone;
+    }
+    if (arguments.size() != 3) {
+        PrintUsage(err);
+        err << "Try '" << kProgram << " --help' for more information.\n";
+        return kExitUsage;
+    }
+    const std::string master(arguments[0]);
+    const std::string ad(arguments[1]);
+    const std::string ziel(arguments[2]);
+    try {
+        StringTable employees(columns::kEmployeeColumns);
+        StringTable directory(columns::kDirectoryColumns);
+        ReadCommand(master, ad, employees, directory);
+        WriteCommand(employees, directory, ziel);
+    } catch (const Error& error) {
+        err << kProgram << ": " << error.FileName() << ": " << DisplayText(error.Message()) << '\n';
+        return kExitFailed;
+    } catch (const std::bad_alloc&) {
+        err << kProgram << ": " << DisplayText("Nicht genug Arbeitsspeicher") << '\n';
+        return kExitFailed;
+    }
+    out << kDoneMessage << '\n';
+    return kExitDone;
+}
+
+}  // namespace staffmerge

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace staffmerge::columns {
+
+// The employee list: company; name; logon name.
+inline constexpr int kEmployeeColumns = 3;
+inline constexpr int kCompany = 0;
+inline constexpr int kName = 1;
+inline constexpr int kLogon = 2;
+
+// The directory's user export: fifteen fields, of which the merge uses the logon name and the
+// six contact fields that close the line.
+inline constexpr int kDirectoryColumns = 15;
+inline constexpr int kDirectoryLogon = 1;
+inline constexpr int kFirstContact = 9;  // department, job title, manager, telephone, mobile, SMTP
+inline constexpr int kLastContact = 14;
+
+inline constexpr char kSeparator = ';';
+
+}  // namespace staffmerge::columns

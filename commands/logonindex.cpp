@@ -1,0 +1,90 @@
+#include "commands/logonindex.h"
+
+#include <bit>
+#include <cstring>
+
+#include "commands/columns.h"
+
+namespace staffmerge {
+namespace {
+
+constexpr uint64_t kRowBits = 0xffffffffu;
+
+uint64_t Mix(uint64_t h) {
+    h ^= h >> 31;
+    h *= 0xbf58476d1ce4e5b9u;
+    h ^= h >> 29;
+    return h;
+}
+
+}  // namespace
+
+uint64_t HashBytes(std::string_view bytes) {
+    uint64_t h = 0x9e3779b97f4a7c15u ^ bytes.size();
+    const char* at = bytes.data();
+    size_t left = bytes.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        h = Mix(h ^ word);
+    }
+    if (left > 0) {
+        uint64_t word = 0;
+        std::memcpy(&word, at, left);
+        h = Mix(h ^ word);
+    }
+    return Mix(h + 0x94d049bb133111ebu);
+}
+
+LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
+    const int rows = directory.RowCount();
+    // At most half full, so a search ends after a probe or two.
+    const uint64_t capacity = std::bit_ceil(static_cast<uint64_t>(rows) * 2 + 16);
+    slots_.assign(capacity, 0);
+    mask_ = capacity - 1;
+    for (int row = 1; row < rows; ++row) {
+        const std::string_view logon = LogonAt(row);
+        if (logon.empty()) {
+            continue;
+        }
+        const uint64_t hash = HashBytes(logon);
+        const uint64_t tag = hash & ~kRowBits;
+        for (uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+            const uint64_t entry = slots_[slot];
+            if (entry == 0) {
+                slots_[slot] = tag | static_cast<uint64_t>(row);
+                break;
+            }
+            if ((entry & ~kRowBits) == tag &&
+                LogonAt(static_cast<int>(entry & kRowBits)) == logon) {
+                break;  // an earlier row has this name already and keeps it
+            }
+        }
+    }
+}
+
+int LogonIndex::FirstRowOf(std::string_view logon) const {
+    if (logon.empty()) {
+        return 0;
+    }
+    const uint64_t hash = HashBytes(logon);
+    const uint64_t tag = hash & ~kRowBits;
+    for (uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+        const uint64_t entry = slots_[slot];
+        if (entry == 0) {
+            return 0;
+        }
+        if ((entry & ~kRowBits) == tag) {
+            const int row = static_cast<int>(entry & kRowBits);
+            if (LogonAt(row) == logon) {
+                return row;
+            }
+        }
+    }
+}
+
+std::string_view LogonIndex::LogonAt(int row) const {
+    return directory_.Cell(columns::kDirectoryLogon, row);
+}
+
+}  // namespace staffmerge

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "fileio/systemcalls.h"
+#include "tablestore/stringtable.h"
+
+namespace staffmerge {
+
+// Loads the employee list into `employees` (Gitter1), then the directory's user export into
+// `directory` (Gitter2). When the export fails, the employee list stays loaded.
+void ReadCommand(const std::string& masterFile, const std::string& adFile, StringTable& employees,
+                 StringTable& directory, SystemCalls& calls = RealSystemCalls());
+
+}  // namespace staffmerge

@@ -1,0 +1,49 @@
+#include "commands/tableloader.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "commands/columns.h"
+#include "errors/error.h"
+#include "fileio/filereader.h"
+#include "texttools/linereader.h"
+#include "texttools/nextfield.h"
+
+namespace staffmerge {
+
+RowBlock SplitIntoRows(ByteBuffer bytes, int columns, const std::string& fileName) {
+    const size_t size = bytes.Size();
+    const size_t expectedRows = std::min(LineCountUpperBound(std::string_view(bytes.Data(), size)),
+                                         size_t{StringTable::kMaxRows});
+    RowBlock block(std::move(bytes), columns, expectedRows);
+    LineReader lines(block.Bytes(), size);
+    std::vector<std::string_view> cells(static_cast<size_t>(columns));
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (block.Rows() == StringTable::kMaxRows) {
+            throw Error(fileName,
+                        "Zu viele Zeilen: höchstens " + std::to_string(StringTable::kMaxRows));
+        }
+        if (line.size() > RowBlock::kMaxLineLength) {
+            throw Error(fileName, "Zeile zu lang: höchstens " +
+                                      std::to_string(RowBlock::kMaxLineLength) + " Bytes");
+        }
+        // Every column is cut, so a short line leaves empty cells and surplus fields are ignored.
+        std::string_view rest = line;
+        for (std::string_view& cell : cells) {
+            NextField(rest, columns::kSeparator, cell);
+        }
+        block.AddRow(line, cells);
+    }
+    return block;
+}
+
+void LoadFileIntoTable(const std::string& fileName, StringTable& table, SystemCalls& calls) {
+    RowBlock block = SplitIntoRows(ReadWholeFile(fileName, calls), table.ColumnCount(), fileName);
+    const int rows = block.Rows();
+    table.ReplaceLeadingRows(std::move(block));
+    table.SetRowCount(rows);
+}
+
+}  // namespace staffmerge

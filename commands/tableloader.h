@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "fileio/systemcalls.h"
+#include "tablestore/rowblock.h"
+#include "tablestore/stringtable.h"
+#include "texttools/bytebuffer.h"
+
+namespace staffmerge {
+
+// Cuts a file's bytes into lines and each line into `columns` fields, one row a line. More lines
+// than a table holds, or a line beyond 4 GiB, are an Error naming `fileName`: better refused than
+// silently cut short.
+[[nodiscard]] RowBlock SplitIntoRows(ByteBuffer bytes, int columns, const std::string& fileName);
+
+// Reads the file whole and closes it, and only then puts its lines into rows 0, 1, ... of the
+// table and sets the row count to the number of lines. A failure leaves the table as it was.
+void LoadFileIntoTable(const std::string& fileName, StringTable& table,
+                       SystemCalls& calls = RealSystemCalls());
+
+}  // namespace staffmerge

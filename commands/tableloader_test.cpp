@@ -1,0 +1,133 @@
+#include "commands/tableloader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "errors/ioerror.h"
+#include "fileio/testsupport/faultycalls.h"
+#include "fileio/testsupport/ioerrorcode.h"
+#include "fileio/testsupport/tempdir.h"
+
+namespace staffmerge {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Every cell of rows 0 to `rows` - 1, whatever the row count says.
+Rows CellsOf(const StringTable& table, int rows) {
+    Rows cells;
+    for (int row = 0; row < rows; ++row) {
+        cells.emplace_back();
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            cells.back().emplace_back(table.Cell(column, row));
+        }
+    }
+    return cells;
+}
+
+class TableLoaderTest : public ::testing::Test {
+protected:
+    void Load(const std::string& content) {
+        testing::WriteBytes(file, content);
+        LoadFileIntoTable(file, table);
+    }
+
+    testing::TempDir dir;
+    std::string file = dir.File("in.csv");
+    StringTable table{3};
+};
+
+TEST_F(TableLoaderTest, RowCountIsTheNumberOfLines) {
+    const struct {
+        const char* what;
+        std::string content;
+        int rowCount;
+        int fixedRows;
+    } cases[] = {
+        {"header and four lines", "F;N;L\r\na;b;c\r\nd;e;f\r\ng;h;i\r\nj;k;l\r\n", 5, 1},
+        {"three lines", "F;N;L\r\na;b;c\r\nd;e;f\r\n", 3, 1},
+        {"two lines", "F;N;L\r\na;b;c\r\n", 2, 1},
+        {"one line", "F;N;L\r\n", 1, 0},
+        {"empty file", "", 1, 0},
+    };
+    for (const auto& c : cases) {
+        table = StringTable(3);
+        Load(c.content);
+        EXPECT_EQ(table.RowCount(), c.rowCount) << c.what;
+        EXPECT_EQ(table.FixedRows(), c.fixedRows) << c.what;
+    }
+    // The last line is loaded like every other, and is there to be shown and merged.
+    Load("F;N;L\r\na;b;c\r\nd;e;f\r\ng;h;i\r\nj;k;l\r\n");
+    EXPECT_EQ(CellsOf(table, 1), (Rows{{"F", "N", "L"}}));
+    EXPECT_EQ(table.Cell(2, 4), "l");
+}
+
+TEST_F(TableLoaderTest, FieldsAndLinesFollowTheirRules) {
+    Load("x;x;x\nx;x;x\nx;x;x\nx;x;x\nx;x;x\n");
+    Load(
+        "\"Meier; S\xf6hne\";Jan;jan;surplus\r\nshort\n\na\x1a"
+        "b;;\"q\"\r\n\x1anot read\n");
+    EXPECT_EQ(CellsOf(table, 5), (Rows{{"Meier; S\xf6hne", "Jan", "jan"},
+                                       {"short", "", ""},
+                                       {"", "", ""},
+                                       {"a\x1a"
+                                        "b",
+                                        "", "q"},
+                                       {"x", "x", "x"}}))
+        << "short lines empty the cells an earlier load filled; rows beyond the file keep theirs";
+    EXPECT_EQ(table.RowCount(), 4);
+}
+
+TEST_F(TableLoaderTest, LineEndsDoNotChangeTheTable) {
+    Load("a;b;c\r\nd;e;f\r\ng;h;i");
+    const Rows crlf = CellsOf(table, 4);
+    Load("a;b;c\nd;e;f\r\ng;h;i\n");
+    EXPECT_EQ(CellsOf(table, 4), crlf);
+    EXPECT_EQ(table.RowCount(), 3);
+}
+
+TEST_F(TableLoaderTest, EmptyFileLeavesRowZeroShown) {
+    Load("F;N;L\r\na;b;c\r\n");
+    Load("");
+    EXPECT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.Cell(0, 0), "F");
+}
+
+TEST_F(TableLoaderTest, LoadsUpToCapacityAndRefusesMore) {
+    Load(std::string(StringTable::kMaxRows, '\n'));
+    EXPECT_EQ(table.RowCount(), StringTable::kMaxRows);
+
+    Load("F;N;L\r\na;b;c\r\n");
+    testing::WriteBytes(file, std::string(StringTable::kMaxRows, '\n') + "zuviel");
+    try {
+        LoadFileIntoTable(file, table);
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(), "Zu viele Zeilen: höchstens 1048560");
+        EXPECT_EQ(error.FileName(), file);
+    }
+    EXPECT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(CellsOf(table, 2), (Rows{{"F", "N", "L"}, {"a", "b", "c"}}));
+    EXPECT_EQ(table.Cell(0, 2), "") << "nothing of the refused file was stored";
+}
+
+TEST_F(TableLoaderTest, FailedReadLeavesTableUnchanged) {
+    Load("F;N;L\r\na;b;c\r\n");
+    std::string longer;
+    for (int i = 0; i < 1000; ++i) {
+        longer += "neu;neu;neu\r\n";
+    }
+    testing::WriteBytes(file, longer);
+    testing::FaultyCalls calls(testing::FaultyCalls::Call::kRead, EIO, 3);
+    calls.maxRead = 1000;
+    EXPECT_EQ(testing::IoErrorCode([&] { LoadFileIntoTable(file, table, calls); }),
+              iocode::kReadFault);
+    EXPECT_EQ(calls.closed, calls.opened);
+    EXPECT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(CellsOf(table, 3), (Rows{{"F", "N", "L"}, {"a", "b", "c"}, {"", "", ""}}));
+}
+
+}  // namespace
+}  // namespace staffmerge

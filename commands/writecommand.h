@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fileio/systemcalls.h"
+#include "tablestore/stringtable.h"
+
+namespace staffmerge {
+
+inline constexpr std::string_view kMergedHeader =
+    "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+    "Primary SMTP Address";
+
+// What the user is told when the merged file is written.
+inline constexpr std::string_view kDoneMessage = "Fertig";
+
+// Writes the merged employee file: the header, then for every employee row from row 1 on whose
+// logon name a directory row has, the employee's three fields and the first such directory row's
+// six contact fields. Throws IoError; the tables are never changed.
+void WriteCommand(const StringTable& employees, const StringTable& directory,
+                  const std::string& targetFile, SystemCalls& calls = RealSystemCalls());
+
+}  // namespace staffmerge

@@ -1,0 +1,117 @@
+#include "commands/writecommand.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/columns.h"
+#include "commands/readcommand.h"
+#include "errors/ioerror.h"
+#include "fileio/testsupport/ioerrorcode.h"
+#include "fileio/testsupport/subprocess.h"
+#include "fileio/testsupport/tempdir.h"
+
+namespace staffmerge {
+namespace {
+
+const std::string kHeaderLine = std::string(kMergedHeader) + "\r\n";
+
+class WriteCommandTest : public ::testing::Test {
+protected:
+    std::string ReadAndWrite(const std::string& master, const std::string& ad) {
+        testing::WriteBytes(dir.File("master.csv"), master);
+        testing::WriteBytes(dir.File("ad.csv"), ad);
+        ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
+        WriteCommand(employees, directory, target);
+        return testing::ReadBytes(target);
+    }
+
+    testing::TempDir dir;
+    std::string target = dir.File("out.csv");
+    StringTable employees{columns::kEmployeeColumns};
+    StringTable directory{columns::kDirectoryColumns};
+};
+
+TEST_F(WriteCommandTest, MergesOnTheLogonName) {
+    const std::string master =
+        "Firma;Name;Logon\r\n"
+        "ACME;M\xfcller, Jan;jan\r\n"
+        "\"Meier; S\xf6hne\";Eva;eva\r\n"  // a company with the separator in it
+        "ACME;Nobody;nobody\r\n"           // not in the export: left out
+        "ACME;Gro\xdf;JAN\r\n"             // case counts
+        "ACME;Leer;\r\n"                   // an empty logon name names nobody
+        "ACME;Jan again;jan\r\n";          // last line, a second employee with the same logon
+    const std::string ad =
+        "0;Logon;2;3;4;5;6;7;8;Department;Title;Manager;Phone;Mobile;Mail\r\n"
+        "x;;;;;;;;;empty;;;;;\r\n"
+        "x;jan;;;;;;;;Vertrieb;Chef;\"CN=Boss\\, Big,OU=Users\";+49 1;+49 2;jan@firma.de\r\n"
+        "x;jan;;;;;;;;second;;;;;\r\n"
+        "x;eva;;;;;;;;\"a;b\"\"c\";;;;;eva@firma.de;surplus\r\n";
+    EXPECT_EQ(
+        ReadAndWrite(master, ad),
+        kHeaderLine +
+            "ACME;M\xfcller, Jan;jan;\"Vertrieb\";\"Chef\";\"CN=Boss\\, Big,OU=Users\";"
+            "\"+49 1\";\"+49 2\";\"jan@firma.de\";\r\n"
+            "\"Meier; S\xf6hne\";Eva;eva;\"a;b\"\"c\";\"\";\"\";\"\";\"\";\"eva@firma.de\";\r\n"
+            "ACME;Jan again;jan;\"Vertrieb\";\"Chef\";\"CN=Boss\\, Big,OU=Users\";"
+            "\"+49 1\";\"+49 2\";\"jan@firma.de\";\r\n");
+}
+
+TEST_F(WriteCommandTest, WritesTheHeaderOnlyWhenNothingCanMatch) {
+    const struct {
+        const char* what;
+        std::string master;
+        std::string ad;
+    } cases[] = {
+        {"employee list of its header only", "Firma;Name;Logon\r\n", "0;Logon\r\nx;jan\r\n"},
+        {"export of its header only", "F;N;L\r\nA;Jan;jan\r\n", "0;jan\r\n"},
+        {"both empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadAndWrite(c.master, c.ad), kHeaderLine) << c.what;
+    }
+}
+
+TEST_F(WriteCommandTest, RightAfterStartWritesTheHeaderOnly) {
+    WriteCommand(employees, directory, target);
+    EXPECT_EQ(testing::ReadBytes(target), kHeaderLine);
+}
+
+TEST_F(WriteCommandTest, ReplacesAnExistingFile) {
+    testing::WriteBytes(target, std::string(10000, 'x'));
+    WriteCommand(employees, directory, target);
+    EXPECT_EQ(testing::ReadBytes(target), kHeaderLine);
+}
+
+TEST_F(WriteCommandTest, RowsBeyondTheRowCountAreNotMerged) {
+    ReadAndWrite("F;N;L\r\nA;a;a\r\nB;b;b\r\n", "0;L\r\nx;a\r\nx;b\r\n");
+    ReadAndWrite("F;N;L\r\nA;a;a\r\n", "0;L\r\nx;a\r\n");  // row 2 of both keeps "b", hidden
+    EXPECT_EQ(testing::ReadBytes(target), kHeaderLine + "A;a;a;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
+}
+
+TEST_F(WriteCommandTest, FailuresCarryTheirCode) {
+    const struct {
+        const char* what;
+        std::string file;
+        int code;
+    } cases[] = {
+        {"missing folder", dir.File("nofolder/out.csv"), iocode::kPathNotFound},
+        {"folder as the file", dir.Path(), iocode::kAccessDenied},
+        {"full disk", "/dev/full", iocode::kDiskFull},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(testing::IoErrorCode([&] { WriteCommand(employees, directory, c.file); }), c.code)
+            << c.what;
+    }
+    EXPECT_FALSE(testing::Exists(dir.File("nofolder")));
+}
+
+TEST_F(WriteCommandTest, ReadOnlyTargetIsAccessDenied) {
+    testing::WriteBytes(target, "alt");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    const int code = testing::RunInChildUnprivileged(
+        [&] { return testing::IoErrorCode([&] { WriteCommand(employees, directory, target); }); });
+    EXPECT_EQ(code, iocode::kAccessDenied);
+    EXPECT_EQ(testing::ReadBytes(target), "alt");
+}
+
+}  // namespace
+}  // namespace staffmerge

@@ -1,0 +1,25 @@
+#include "errors/ioerror.h"
+
+#include <utility>
+
+namespace staffmerge {
+
+std::string IoErrorMessage(int code) {
+    switch (code) {
+        case iocode::kFileNotFound:
+            return "Datei nicht gefunden";
+        case iocode::kPathNotFound:
+            return "Ungültiger Dateiname";
+        case iocode::kTooManyOpenFiles:
+            return "Zu viele geöffnete Dateien";
+        case iocode::kAccessDenied:
+            return "Dateizugriff verweigert";
+        default:
+            return "E/A-Fehler " + std::to_string(code);
+    }
+}
+
+IoError::IoError(int code, std::string fileName)
+    : Error(std::move(fileName), IoErrorMessage(code)), code_(code) {}
+
+}  // namespace staffmerge

@@ -1,0 +1,51 @@
+#include "fileio/errnocode.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "errors/ioerror.h"
+
+namespace staffmerge {
+namespace {
+
+bool FolderOfFileExists(const std::string& fileName) {
+    const size_t slash = fileName.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : fileName.substr(0, slash);
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+int CodeForErrno(int error, FileAction action, const std::string& fileName) {
+    switch (error) {
+        case ENOENT:
+            return FolderOfFileExists(fileName) ? iocode::kFileNotFound : iocode::kPathNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+            return iocode::kPathNotFound;
+        case EMFILE:
+        case ENFILE:
+            return iocode::kTooManyOpenFiles;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+            return iocode::kAccessDenied;
+        case ETXTBSY:
+        case EBUSY:
+            return iocode::kSharingViolation;
+        case ENOSPC:
+        case EDQUOT:
+            return iocode::kDiskFull;
+        case EIO:
+            return action == FileAction::kRead ? iocode::kReadFault : iocode::kWriteFault;
+        default:
+            return error;
+    }
+}
+
+}  // namespace staffmerge

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace staffmerge {
+
+enum class FileAction { kRead, kWrite };
+
+// The Windows-style code (see errors/ioerror.h) for an errno, so that the same causes give the
+// same messages on every system. A missing file is told from a missing folder by looking at the
+// folder.
+[[nodiscard]] int CodeForErrno(int error, FileAction action, const std::string& fileName);
+
+}  // namespace staffmerge

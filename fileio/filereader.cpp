@@ -1,0 +1,42 @@
+#include "fileio/filereader.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "fileio/filehandle.h"
+
+namespace staffmerge {
+namespace {
+
+constexpr size_t kBlock = size_t{8} << 20;
+constexpr size_t kUnknownSizeStart = size_t{64} << 10;
+
+}  // namespace
+
+ByteBuffer ReadWholeFile(const std::string& fileName, SystemCalls& calls) {
+    FileHandle file(fileName, O_RDONLY, FileAction::kRead, calls);
+    const struct stat status = file.Status();
+    if (S_ISDIR(status.st_mode)) {
+        file.Fail(EISDIR);  // open() admits a folder for reading; reading it is what fails
+    }
+    // One byte beyond the known size, so the read that finds the end needs no larger buffer.
+    ByteBuffer bytes(status.st_size > 0 ? static_cast<size_t>(status.st_size) + 1
+                                        : kUnknownSizeStart);
+    for (;;) {
+        if (bytes.Size() == bytes.Capacity()) {
+            bytes.Reserve(bytes.Capacity() * 2);  // the file grew, or has no size (a pipe)
+        }
+        const size_t room = std::min(kBlock, bytes.Capacity() - bytes.Size());
+        const size_t got = file.ReadSome(bytes.Data() + bytes.Size(), room);
+        if (got == 0) {
+            break;
+        }
+        bytes.SetSize(bytes.Size() + got);
+    }
+    file.Close();
+    return bytes;
+}
+
+}  // namespace staffmerge

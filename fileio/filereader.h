@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "fileio/systemcalls.h"
+#include "texttools/bytebuffer.h"
+
+namespace staffmerge {
+
+// Reads an existing file whole, in large blocks, and closes it before returning. A folder given
+// as the file is refused as access denied. Throws IoError.
+[[nodiscard]] ByteBuffer ReadWholeFile(const std::string& fileName,
+                                       SystemCalls& calls = RealSystemCalls());
+
+}  // namespace staffmerge

@@ -1,0 +1,133 @@
+#include "fileio/filereader.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "errors/ioerror.h"
+#include "fileio/testsupport/faultycalls.h"
+#include "fileio/testsupport/ioerrorcode.h"
+#include "fileio/testsupport/subprocess.h"
+#include "fileio/testsupport/tempdir.h"
+
+namespace staffmerge {
+namespace {
+
+using testing::FaultyCalls;
+using testing::IoErrorCode;
+
+std::string AsString(const ByteBuffer& bytes) {
+    return std::string(bytes.Data(), bytes.Size());
+}
+
+// Larger than one read block, and not a multiple of anything.
+std::string LargeContent() {
+    std::string content;
+    for (int i = 0; content.size() < (size_t{17} << 20); ++i) {
+        content += "line " + std::to_string(i) + ";\xe4\r\n";
+    }
+    return content;
+}
+
+TEST(ReadWholeFile, ReadsEveryByte) {
+    const testing::TempDir dir;
+    for (const std::string& content : {std::string(), std::string("a\0b\x1a", 4), LargeContent()}) {
+        testing::WriteBytes(dir.File("in.csv"), content);
+        EXPECT_EQ(AsString(ReadWholeFile(dir.File("in.csv"))), content);
+    }
+}
+
+TEST(ReadWholeFile, ReadsPastTheSizeItWasToldAndClosesTheFile) {
+    // A file that grows while it is read, or one without a size such as a pipe.
+    const testing::TempDir dir;
+    const std::string content = LargeContent();
+    testing::WriteBytes(dir.File("in.csv"), content);
+    for (const off_t reported : {off_t{0}, off_t{100}}) {
+        FaultyCalls calls(FaultyCalls::Call::kNone, 0);
+        calls.reportedSize = reported;
+        calls.maxRead = 1000003;
+        EXPECT_EQ(AsString(ReadWholeFile(dir.File("in.csv"), calls)), content);
+        EXPECT_EQ(calls.closed, calls.opened);
+    }
+}
+
+TEST(ReadWholeFile, FailuresCarryTheirCode) {
+    const testing::TempDir dir;
+    testing::WriteBytes(dir.File("plain.csv"), "x");
+    const struct {
+        const char* what;
+        std::string file;
+        int code;
+    } cases[] = {
+        {"missing file", dir.File("missing.csv"), iocode::kFileNotFound},
+        {"missing folder", dir.File("nofolder/x.csv"), iocode::kPathNotFound},
+        {"a file as folder", dir.File("plain.csv/x.csv"), iocode::kPathNotFound},
+        {"empty name", "", iocode::kPathNotFound},
+        {"folder as the file", dir.Path(), iocode::kAccessDenied},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IoErrorCode([&] { (void)ReadWholeFile(c.file); }), c.code) << c.what;
+    }
+}
+
+TEST(ReadWholeFile, ErrorNamesTheFile) {
+    try {
+        (void)ReadWholeFile("/nonexistent-folder/in.csv");
+        FAIL() << "no error";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.FileName(), "/nonexistent-folder/in.csv");
+        EXPECT_EQ(error.Message(), "Ungültiger Dateiname");
+    }
+}
+
+TEST(ReadWholeFile, SystemCallFailuresCloseTheFile) {
+    const testing::TempDir dir;
+    testing::WriteBytes(dir.File("in.csv"), LargeContent());
+    using Call = FaultyCalls::Call;
+    const struct {
+        const char* what;
+        Call call;
+        int error;
+        int succeedFirst;
+        int code;
+    } cases[] = {
+        {"read fails at once", Call::kRead, EIO, 0, iocode::kReadFault},
+        {"read fails midway", Call::kRead, EIO, 2, iocode::kReadFault},
+        {"stat fails", Call::kFstat, EACCES, 0, iocode::kAccessDenied},
+        {"close fails", Call::kClose, EIO, 0, iocode::kReadFault},
+        {"open is refused", Call::kOpen, EBUSY, 0, iocode::kSharingViolation},
+    };
+    for (const auto& c : cases) {
+        FaultyCalls calls(c.call, c.error, c.succeedFirst);
+        calls.maxRead = 1 << 20;
+        EXPECT_EQ(IoErrorCode([&] { (void)ReadWholeFile(dir.File("in.csv"), calls); }), c.code)
+            << c.what;
+        EXPECT_EQ(calls.closed, calls.opened) << c.what;
+    }
+}
+
+TEST(ReadWholeFile, AccessDeniedForAnOrdinaryUser) {
+    const testing::TempDir dir;
+    testing::WriteBytes(dir.File("secret.csv"), "x");
+    ASSERT_EQ(::chmod(dir.File("secret.csv").c_str(), 0), 0);
+    const int code = testing::RunInChildUnprivileged(
+        [&] { return IoErrorCode([&] { (void)ReadWholeFile(dir.File("secret.csv")); }); });
+    EXPECT_EQ(code, iocode::kAccessDenied);
+}
+
+TEST(ReadWholeFile, TooManyOpenFiles) {
+    const testing::TempDir dir;
+    testing::WriteBytes(dir.File("in.csv"), "x");
+    const int code = testing::RunInChild([&] {
+        // Every descriptor below the limit stays in use, so the next open cannot get one.
+        const struct rlimit limit = {3, 3};
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+            return 254;
+        }
+        return IoErrorCode([&] { (void)ReadWholeFile(dir.File("in.csv")); });
+    });
+    EXPECT_EQ(code, iocode::kTooManyOpenFiles);
+}
+
+}  // namespace
+}  // namespace staffmerge

@@ -1,0 +1,117 @@
+#include "fileio/filewriter.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "errors/ioerror.h"
+#include "fileio/testsupport/faultycalls.h"
+#include "fileio/testsupport/ioerrorcode.h"
+#include "fileio/testsupport/subprocess.h"
+#include "fileio/testsupport/tempdir.h"
+
+namespace staffmerge {
+namespace {
+
+using testing::FaultyCalls;
+using testing::IoErrorCode;
+
+void WriteFile(const std::string& fileName, std::initializer_list<std::string_view> pieces,
+               SystemCalls& calls = RealSystemCalls()) {
+    FileWriter writer(fileName, calls);
+    for (const std::string_view piece : pieces) {
+        writer.Append(piece);
+    }
+    writer.Close();
+}
+
+TEST(FileWriter, WritesBytesInOrderAndReplacesAnOldFile) {
+    const testing::TempDir dir;
+    const std::string target = dir.File("out.csv");
+    testing::WriteBytes(target, std::string(5000, 'o'));
+    const std::string big(3u << 20, 'b');  // larger than the write buffer
+    const std::string odd(700000, 'c');    // forces flushes with a part-filled buffer
+    WriteFile(target, {"kopf\r\n", odd, odd, big, "", "ende"});
+    EXPECT_EQ(testing::ReadBytes(target), "kopf\r\n" + odd + odd + big + "ende");
+    WriteFile(target, {"kurz"});
+    EXPECT_EQ(testing::ReadBytes(target), "kurz");
+}
+
+TEST(FileWriter, FailuresCarryTheirCodeAndLeaveNoFileBehind) {
+    const testing::TempDir dir;
+    const struct {
+        const char* what;
+        std::string file;
+        int code;
+    } cases[] = {
+        {"missing folder", dir.File("nofolder/out.csv"), iocode::kPathNotFound},
+        {"folder as the file", dir.Path(), iocode::kAccessDenied},
+        {"empty name", "", iocode::kPathNotFound},
+        {"full disk", "/dev/full", iocode::kDiskFull},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IoErrorCode([&] { WriteFile(c.file, {"x"}); }), c.code) << c.what;
+    }
+    EXPECT_FALSE(testing::Exists(dir.File("nofolder")));
+}
+
+TEST(FileWriter, SystemCallFailuresCloseTheFile) {
+    const testing::TempDir dir;
+    using Call = FaultyCalls::Call;
+    const struct {
+        const char* what;
+        Call call;
+        int error;
+        int code;
+    } cases[] = {
+        {"write fails", Call::kWrite, EIO, iocode::kWriteFault},
+        {"disk fills", Call::kWrite, ENOSPC, iocode::kDiskFull},
+        {"close reports a lost write", Call::kClose, EIO, iocode::kWriteFault},
+        {"quota", Call::kClose, EDQUOT, iocode::kDiskFull},
+    };
+    for (const auto& c : cases) {
+        FaultyCalls calls(c.call, c.error);
+        EXPECT_EQ(IoErrorCode([&] { WriteFile(dir.File("out.csv"), {"x"}, calls); }), c.code)
+            << c.what;
+        EXPECT_EQ(calls.closed, calls.opened) << c.what;
+    }
+}
+
+TEST(FileWriter, ReadOnlyFileIsAccessDeniedForAnOrdinaryUser) {
+    const testing::TempDir dir;
+    const std::string target = dir.File("readonly.csv");
+    testing::WriteBytes(target, "alt");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    const int code = testing::RunInChildUnprivileged(
+        [&] { return IoErrorCode([&] { WriteFile(target, {"neu"}); }); });
+    EXPECT_EQ(code, iocode::kAccessDenied);
+    EXPECT_EQ(testing::ReadBytes(target), "alt");
+}
+
+TEST(FileWriter, ProgramThatIsRunningIsASharingViolation) {
+    const testing::TempDir dir;
+    const std::string program = dir.File("sleeper");
+    std::filesystem::copy_file("/bin/sleep", program);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl(program.c_str(), "sleeper", "30", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Wait until the copy runs: only then does writing to it fail.
+    const std::string exe = "/proc/" + std::to_string(pid) + "/exe";
+    for (int i = 0; i < 500 && std::filesystem::read_symlink(exe).string() != program; ++i) {
+        usleep(10000);
+    }
+    const int code = IoErrorCode([&] { WriteFile(program, {"x"}); });
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(code, iocode::kSharingViolation);
+}
+
+}  // namespace
+}  // namespace staffmerge

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace staffmerge::testing {
+
+// A fresh folder under /tmp, removed with all it holds at the end of the test. It is open to
+// every user, so a test that drops its privileges can still work in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    [[nodiscard]] const std::string& Path() const { return path_; }
+    [[nodiscard]] std::string File(std::string_view name) const;
+
+private:
+    std::string path_;
+};
+
+void WriteBytes(const std::string& fileName, std::string_view bytes);
+[[nodiscard]] std::string ReadBytes(const std::string& fileName);
+[[nodiscard]] bool Exists(const std::string& fileName);
+
+}  // namespace staffmerge::testing

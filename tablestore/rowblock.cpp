@@ -1,0 +1,50 @@
+#include "tablestore/rowblock.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace staffmerge {
+
+RowBlock::RowBlock(ByteBuffer bytes, int columns, size_t expectedRows)
+    : bytes_(std::move(bytes)), columns_(columns) {
+    if (columns <= 0) {
+        throw std::invalid_argument("RowBlock needs at least one column");
+    }
+    spans_.reserve(expectedRows * static_cast<size_t>(columns));
+    chunks_.push_back(Chunk{0, 0});
+}
+
+void RowBlock::AddRow(std::string_view line, std::span<const std::string_view> cells) {
+    if (cells.size() != static_cast<size_t>(columns_)) {
+        throw std::invalid_argument("RowBlock::AddRow with the wrong number of cells");
+    }
+    if (line.size() > kMaxLineLength) {
+        throw std::length_error("RowBlock::AddRow with a line beyond 4 GiB");
+    }
+    const size_t lineStart = static_cast<size_t>(line.data() - bytes_.Data());
+    if (lineStart + line.size() - chunks_.back().base > UINT32_MAX) {
+        chunks_.push_back(Chunk{rows_, lineStart});
+    }
+    const size_t base = chunks_.back().base;
+    for (const std::string_view cell : cells) {
+        const size_t offset = cell.empty() ? 0 : static_cast<size_t>(cell.data() - bytes_.Data());
+        spans_.push_back(Span{static_cast<uint32_t>(cell.empty() ? 0 : offset - base),
+                              static_cast<uint32_t>(cell.size())});
+    }
+    ++rows_;
+}
+
+std::string_view RowBlock::Cell(int column, int row) const {
+    const Span span = spans_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
+                             static_cast<size_t>(column)];
+    size_t base = chunks_.front().base;
+    if (chunks_.size() > 1) {
+        const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), row,
+                                            [](int r, const Chunk& c) { return r < c.firstRow; });
+        base = std::prev(after)->base;
+    }
+    return {bytes_.Data() + base + span.offset, span.length};
+}
+
+}  // namespace staffmerge

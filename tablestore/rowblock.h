@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "texttools/bytebuffer.h"
+
+namespace staffmerge {
+
+// Rows 0, 1, 2, ... of a table as loaded from one file: the file's bytes in one buffer and every
+// cell as an offset and a length into it, eight bytes a cell and no object of its own.
+class RowBlock {
+public:
+    // `expectedRows` only sizes the storage once; more rows may still be added.
+    RowBlock(ByteBuffer bytes, int columns, size_t expectedRows);
+
+    // A line no longer than this can be added.
+    static constexpr size_t kMaxLineLength = UINT32_MAX;
+
+    // `line` and every one of the `columns` cells must be pieces of the block's own bytes, each
+    // cell inside `line`.
+    void AddRow(std::string_view line, std::span<const std::string_view> cells);
+
+    [[nodiscard]] int Columns() const noexcept { return columns_; }
+    [[nodiscard]] int Rows() const noexcept { return rows_; }
+    [[nodiscard]] std::string_view Cell(int column, int row) const;
+
+    [[nodiscard]] char* Bytes() noexcept { return bytes_.Data(); }
+
+private:
+    struct Span {
+        uint32_t offset;  // from the start of the span's chunk
+        uint32_t length;
+    };
+    // Offsets are 32 bits wide, so a buffer beyond 4 GiB is cut into chunks of rows, each with a
+    // base of its own.
+    struct Chunk {
+        int firstRow;
+        size_t base;
+    };
+
+    ByteBuffer bytes_;
+    int columns_;
+    int rows_ = 0;
+    std::vector<Span> spans_;
+    std::vector<Chunk> chunks_;
+};
+
+}  // namespace staffmerge

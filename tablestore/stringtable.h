@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "tablestore/rowblock.h"
+
+namespace staffmerge {
+
+// The cells behind one of the window's tables. Cells live at any row up to the capacity, also
+// beyond the row count, which only says how many rows are shown and merged: setting it clears
+// nothing. A cell never written reads empty.
+class StringTable {
+public:
+    static constexpr int kMaxRows = 1048560;
+    static constexpr int kInitialRowCount = 5;
+    static constexpr int kInitialFixedRows = 1;
+
+    explicit StringTable(int columns);
+
+    [[nodiscard]] int ColumnCount() const noexcept { return columns_; }
+    [[nodiscard]] int RowCount() const noexcept { return rowCount_; }
+    [[nodiscard]] int FixedRows() const noexcept { return fixedRows_; }
+
+    // Raised to 1 at least. A count not above the fixed rows first lowers them to one less;
+    // nothing raises them again.
+    void SetRowCount(int rowCount);
+
+    // Valid until the table next changes. Throws std::out_of_range outside the capacity.
+    [[nodiscard]] std::string_view Cell(int column, int row) const;
+    void SetCell(int column, int row, std::string_view text);
+
+    // Makes the block's rows the table's rows 0, 1, ..., every column of them. Rows beyond the
+    // block keep what they held. The row count is left as it is.
+    void ReplaceLeadingRows(RowBlock block);
+
+private:
+    void CheckCell(int column, int row) const;
+
+    int columns_;
+    int rowCount_ = kInitialRowCount;
+    int fixedRows_ = kInitialFixedRows;
+    // Oldest first, each one holding fewer rows than the one before it: a row reads from the
+    // newest block that reaches it. A block wholly covered by a newer one is dropped, so loading
+    // the same files again and again holds one block, not a growing pile.
+    std::vector<RowBlock> blocks_;
+    // Cells written one by one; they are newer than every block.
+    std::unordered_map<uint64_t, std::string> written_;
+};
+
+}  // namespace staffmerge

@@ -1,0 +1,156 @@
+#include "tablestore/stringtable.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace staffmerge {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// A block as a loader makes it: each row's cells laid out in the buffer as one line.
+RowBlock MakeBlock(int columns, const Rows& rows) {
+    size_t size = 0;
+    for (const auto& row : rows) {
+        for (const auto& cell : row) {
+            size += cell.size() + 1;
+        }
+    }
+    RowBlock block(ByteBuffer(size), columns, rows.size());
+    char* at = block.Bytes();
+    for (const auto& row : rows) {
+        char* const line = at;
+        std::vector<std::string_view> cells;
+        for (const auto& cell : row) {
+            std::memcpy(at, cell.data(), cell.size());
+            cells.emplace_back(at, cell.size());
+            at += cell.size();
+            *at++ = ';';
+        }
+        block.AddRow(std::string_view(line, static_cast<size_t>(at - line)), cells);
+    }
+    return block;
+}
+
+size_t HeapBytesInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+TEST(StringTable, StartsWithFiveRowsOneFixedAndEmptyCells) {
+    const StringTable table(15);
+    EXPECT_EQ(table.ColumnCount(), 15);
+    EXPECT_EQ(table.RowCount(), 5);
+    EXPECT_EQ(table.FixedRows(), 1);
+    EXPECT_EQ(table.Cell(0, 0), "");
+    EXPECT_EQ(table.Cell(14, StringTable::kMaxRows - 1), "");
+}
+
+TEST(StringTable, RowCountRules) {
+    const struct {
+        int set;
+        int rowCount;
+        int fixedRows;
+    } steps[] = {
+        {3, 3, 1},   // above the fixed rows: they stay
+        {3, 3, 1},   // the same value changes nothing
+        {1, 1, 0},   // not above the fixed rows: they drop to one less
+        {7, 7, 0},   // nothing raises them again
+        {0, 1, 0},   // raised to 1
+        {-4, 1, 0},  //
+        {StringTable::kMaxRows, StringTable::kMaxRows, 0},
+    };
+    StringTable table(3);
+    for (const auto& step : steps) {
+        table.SetRowCount(step.set);
+        EXPECT_EQ(table.RowCount(), step.rowCount) << "after " << step.set;
+        EXPECT_EQ(table.FixedRows(), step.fixedRows) << "after " << step.set;
+    }
+    EXPECT_THROW(table.SetRowCount(StringTable::kMaxRows + 1), std::out_of_range);
+}
+
+TEST(StringTable, CellsLiveAtAnyRowAndSurviveRowCount) {
+    StringTable table(3);
+    table.SetCell(2, 100, "weit");
+    table.SetCell(0, StringTable::kMaxRows - 1, "letzte");
+    EXPECT_EQ(table.RowCount(), 5) << "writing a cell never changes the row count";
+    table.SetRowCount(1);
+    table.SetRowCount(200);
+    EXPECT_EQ(table.Cell(2, 100), "weit");
+    EXPECT_EQ(table.Cell(0, StringTable::kMaxRows - 1), "letzte");
+    EXPECT_EQ(table.Cell(1, 100), "");
+    EXPECT_THROW(table.SetCell(0, StringTable::kMaxRows, "x"), std::out_of_range);
+    EXPECT_THROW((void)table.Cell(3, 0), std::out_of_range);
+    EXPECT_THROW((void)table.Cell(0, -1), std::out_of_range);
+}
+
+TEST(StringTable, LoadedRowsReplaceOnlyTheRowsTheyReach) {
+    StringTable table(2);
+    table.ReplaceLeadingRows(MakeBlock(2, {{"h1", "h2"}, {"a", "b"}, {"c", "d"}}));
+    table.SetCell(0, 1, "written");
+    table.SetCell(1, 2, "kept");
+    table.ReplaceLeadingRows(MakeBlock(2, {{"H1", "H2"}, {"x", ""}}));
+
+    EXPECT_EQ(table.Cell(0, 0), "H1");
+    EXPECT_EQ(table.Cell(0, 1), "x") << "a load replaces a cell written before it";
+    EXPECT_EQ(table.Cell(1, 1), "") << "an empty field replaces an earlier value";
+    EXPECT_EQ(table.Cell(0, 2), "c") << "rows beyond the new load keep the old one's cells";
+    EXPECT_EQ(table.Cell(1, 2), "kept");
+    EXPECT_EQ(table.RowCount(), 5) << "the caller sets the row count";
+
+    table.ReplaceLeadingRows(MakeBlock(2, {}));
+    EXPECT_EQ(table.Cell(0, 0), "H1") << "an empty load leaves row 0 as it was";
+}
+
+TEST(StringTable, ReloadingDoesNotGrowMemory) {
+    const Rows rows(20000, std::vector<std::string>(15, std::string(20, 'x')));
+    StringTable table(15);
+    table.ReplaceLeadingRows(MakeBlock(15, rows));
+    const size_t afterFirst = HeapBytesInUse();
+    for (int i = 0; i < 10; ++i) {
+        table.ReplaceLeadingRows(MakeBlock(15, rows));
+    }
+    EXPECT_LE(HeapBytesInUse(), afterFirst + 4096);
+    EXPECT_EQ(table.Cell(14, 19999), std::string(20, 'x'));
+}
+
+TEST(StringTable, HoldsCapacityCompactly) {
+    constexpr int kColumns = 15;
+    // One byte a line; every cell empty, as in a file of empty lines.
+    const size_t before = HeapBytesInUse();
+    {
+        RowBlock block(ByteBuffer(StringTable::kMaxRows), kColumns, StringTable::kMaxRows);
+        const std::vector<std::string_view> cells(kColumns);
+        for (int row = 0; row < StringTable::kMaxRows; ++row) {
+            block.AddRow(std::string_view(block.Bytes() + row, 0), cells);
+        }
+        StringTable table(kColumns);
+        table.ReplaceLeadingRows(std::move(block));
+        table.SetRowCount(StringTable::kMaxRows);
+        const size_t perCell = 8;
+        const size_t cells_ = size_t{StringTable::kMaxRows} * kColumns;
+        EXPECT_LE(HeapBytesInUse() - before, StringTable::kMaxRows + cells_ * perCell + (4 << 20));
+        EXPECT_EQ(table.Cell(14, StringTable::kMaxRows - 1), "");
+    }
+}
+
+TEST(RowBlock, ReachesBeyondFourGibibytesOfBytes) {
+    // Only the pages written here are ever touched; the rest of the buffer stays untouched.
+    const size_t far = (size_t{1} << 32) + 4096;
+    RowBlock block(ByteBuffer(far + 16), 1, 2);
+    std::memcpy(block.Bytes(), "near", 4);
+    std::memcpy(block.Bytes() + far, "far", 3);
+    const std::string_view nearCell(block.Bytes(), 4);
+    const std::string_view farCell(block.Bytes() + far, 3);
+    block.AddRow(nearCell, std::span(&nearCell, 1));
+    block.AddRow(farCell, std::span(&farCell, 1));
+    EXPECT_EQ(block.Cell(0, 0), "near");
+    EXPECT_EQ(block.Cell(0, 1), "far");
+}
+
+}  // namespace
+}  // namespace staffmerge
