@@ -40,7 +40,7 @@ LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
     const int rows = directory.RowCount();
     // At most half full, so a search ends after a probe or two.
     const uint64_t capacity = std::bit_ceil(static_cast<uint64_t>(rows) * 2 + 16);
-    slots_.assign(capacity, 0);
+    slots_.Assign(capacity, 0);
     mask_ = capacity - 1;
     for (int row = 1; row < rows; ++row) {
         const std::string_view logon = LogonAt(row);
@@ -52,7 +52,7 @@ LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
         for (uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
             const uint64_t entry = slots_[slot];
             if (entry == 0) {
-                slots_[slot] = tag | static_cast<uint64_t>(row);
+                slots_.Set(slot, tag | static_cast<uint64_t>(row));
                 break;
             }
             if ((entry & ~kRowBits) == tag &&

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
-
+#include "memory/podarray.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {
@@ -24,7 +23,7 @@ private:
 
     const StringTable& directory_;
     // Open addressing: each slot holds a row and the upper half of its name's hash, 0 when free.
-    std::vector<uint64_t> slots_;
+    PodArray<uint64_t> slots_;
     uint64_t mask_ = 0;
 };
 

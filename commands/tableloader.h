@@ -3,9 +3,9 @@
 #include <string>
 
 #include "fileio/systemcalls.h"
+#include "memory/bytebuffer.h"
 #include "tablestore/rowblock.h"
 #include "tablestore/stringtable.h"
-#include "texttools/bytebuffer.h"
 
 namespace staffmerge {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fileio/systemcalls.h"
-#include "texttools/bytebuffer.h"
+#include "memory/bytebuffer.h"
 
 namespace staffmerge {
 

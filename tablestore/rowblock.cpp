@@ -7,11 +7,12 @@
 namespace staffmerge {
 
 RowBlock::RowBlock(ByteBuffer bytes, int columns, size_t expectedRows)
-    : bytes_(std::move(bytes)), columns_(columns) {
+    : bytes_(std::move(bytes)),
+      columns_(columns),
+      spans_(expectedRows * static_cast<size_t>(columns)) {
     if (columns <= 0) {
         throw std::invalid_argument("RowBlock needs at least one column");
     }
-    spans_.reserve(expectedRows * static_cast<size_t>(columns));
     chunks_.push_back(Chunk{0, 0});
 }
 
@@ -29,8 +30,8 @@ void RowBlock::AddRow(std::string_view line, std::span<const std::string_view> c
     const size_t base = chunks_.back().base;
     for (const std::string_view cell : cells) {
         const size_t offset = cell.empty() ? 0 : static_cast<size_t>(cell.data() - bytes_.Data());
-        spans_.push_back(Span{static_cast<uint32_t>(cell.empty() ? 0 : offset - base),
-                              static_cast<uint32_t>(cell.size())});
+        spans_.PushBack(Span{static_cast<uint32_t>(cell.empty() ? 0 : offset - base),
+                             static_cast<uint32_t>(cell.size())});
     }
     ++rows_;
 }

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "texttools/bytebuffer.h"
+#include "memory/bytebuffer.h"
+#include "memory/podarray.h"
 
 namespace staffmerge {
 
@@ -45,7 +46,7 @@ private:
     ByteBuffer bytes_;
     int columns_;
     int rows_ = 0;
-    std::vector<Span> spans_;
+    PodArray<Span> spans_;
     std::vector<Chunk> chunks_;
 };
 

@@ -1,4 +1,4 @@
-#include "texttools/bytebuffer.h"
+#include "memory/bytebuffer.h"
 
 #include <cstdlib>
 #include <cstring>
