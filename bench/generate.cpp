@@ -159,125 +159,237 @@ struct Tables {
 Tables buildTables() {
     Tables t;
     for (const auto s :
-         {"Hans",     "Jürgen",  "Jörg",     "Björn",   "Sören",     "Günter",     "Uwe",
-          "Klaus",    "Peter",   "Michael",  "Thomas",  "Andreas",   "Stefan",     "Frank",
-          "Markus",   "Christian", "Matthias", "Martin", "Alexander", "Sebastian", "Tobias",
-          "Florian",  "Jan",     "Lukas",    "Jonas",   "Felix",     "Maximilian", "Paul",
-          "Leon",     "Tim",     "Dieter",   "Wolfgang", "Horst",    "Bernd",      "Rüdiger",
-          "Dominik",  "Timo",    "Kai",      "Holger",  "Ralf",      "Sven",       "Oliver",
-          "Torsten",  "Volker",  "Heinz",    "Manfred", "Werner",    "Helmut",     "Gerhard",
-          "Karl-Heinz", "Jens",  "Nils",     "Lars",    "Malte",     "Detlef",     "Götz",
-          "Özkan",    "Ümit",    "René",     "Jörn"}) {
+         {"Hans",       "Jürgen",    "Jörg",     "Björn",    "Sören",     "Günter",     "Uwe",
+          "Klaus",      "Peter",     "Michael",  "Thomas",   "Andreas",   "Stefan",     "Frank",
+          "Markus",     "Christian", "Matthias", "Martin",   "Alexander", "Sebastian",  "Tobias",
+          "Florian",    "Jan",       "Lukas",    "Jonas",    "Felix",     "Maximilian", "Paul",
+          "Leon",       "Tim",       "Dieter",   "Wolfgang", "Horst",     "Bernd",      "Rüdiger",
+          "Dominik",    "Timo",      "Kai",      "Holger",   "Ralf",      "Sven",       "Oliver",
+          "Torsten",    "Volker",    "Heinz",    "Manfred",  "Werner",    "Helmut",     "Gerhard",
+          "Karl-Heinz", "Jens",      "Nils",     "Lars",     "Malte",     "Detlef",     "Götz",
+          "Özkan",      "Ümit",      "René",     "Jörn"}) {
         auto text = toCp1252(s);
         auto ascii = toAsciiLower(text);
         t.given.push_back({std::move(text), std::move(ascii), false});
     }
     for (const auto s :
-         {"Anna",     "Änne",    "Bärbel",   "Käthe",   "Sabine",    "Petra",     "Monika",
-          "Claudia",  "Andrea",  "Susanne",  "Stefanie", "Nicole",   "Julia",     "Katharina",
-          "Laura",    "Lena",    "Lea",      "Sarah",   "Hannah",    "Sophie",    "Marie",
-          "Emma",     "Mia",     "Jana",     "Katrin",  "Anja",      "Birgit",    "Ute",
-          "Heike",    "Gabriele", "Ursula",  "Renate",  "Karin",     "Brigitte",  "Doris",
-          "Jutta",    "Silke",   "Simone",   "Tanja",   "Melanie",   "Kerstin",   "Christiane",
-          "Dörte",    "Maren",   "Frauke",   "Wiebke",  "Ilse",      "Gudrun",    "Elfriede",
-          "Hülya",    "Özlem",   "Jülide",   "Gülsen",  "Rosemarie", "Jördis"  ,  "Gisela"}) {
+         {"Anna",    "Änne",     "Bärbel",  "Käthe",    "Sabine",    "Petra",    "Monika",
+          "Claudia", "Andrea",   "Susanne", "Stefanie", "Nicole",    "Julia",    "Katharina",
+          "Laura",   "Lena",     "Lea",     "Sarah",    "Hannah",    "Sophie",   "Marie",
+          "Emma",    "Mia",      "Jana",    "Katrin",   "Anja",      "Birgit",   "Ute",
+          "Heike",   "Gabriele", "Ursula",  "Renate",   "Karin",     "Brigitte", "Doris",
+          "Jutta",   "Silke",    "Simone",  "Tanja",    "Melanie",   "Kerstin",  "Christiane",
+          "Dörte",   "Maren",    "Frauke",  "Wiebke",   "Ilse",      "Gudrun",   "Elfriede",
+          "Hülya",   "Özlem",    "Jülide",  "Gülsen",   "Rosemarie", "Jördis",   "Gisela"}) {
         auto text = toCp1252(s);
         auto ascii = toAsciiLower(text);
         t.given.push_back({std::move(text), std::move(ascii), true});
     }
-    for (const auto s :
-         {"Müller",    "Schmidt",   "Schneider", "Fischer",   "Weber",      "Meyer",
-          "Wagner",    "Becker",    "Schulz",    "Hoffmann",  "Schäfer",    "Koch",
-          "Bauer",     "Richter",   "Klein",     "Wolf",      "Schröder",   "Neumann",
-          "Schwarz",   "Zimmermann", "Braun",    "Krüger",    "Hofmann",    "Hartmann",
-          "Lange",     "Schmitt",   "Werner",    "Schmitz",   "Krause",     "Meier",
-          "Lehmann",   "Schmid",    "Schulze",   "Maier",     "Köhler",     "Herrmann",
-          "König",     "Walter",    "Mayer",     "Huber",     "Kaiser",     "Fuchs",
-          "Peters",    "Lang",      "Scholz",    "Möller",    "Weiß",       "Jung",
-          "Hahn",      "Schubert",  "Vogel",     "Friedrich", "Keller",     "Günther",
-          "Frank",     "Berger",    "Winkler",   "Roth",      "Beck",       "Lorenz",
-          "Baumann",   "Franke",    "Albrecht",  "Schuster",  "Simon",      "Ludwig",
-          "Böhm",      "Winter",    "Kraus",     "Martin",    "Schumacher", "Krämer",
-          "Vogt",      "Stein",     "Jäger",     "Otto",      "Sommer",     "Groß",
-          "Seidel",    "Heinrich",  "Brandt",    "Haas",      "Schreiber",  "Graf",
-          "Schulte",   "Dietrich",  "Ziegler",   "Kuhn",      "Kühn",       "Pohl",
-          "Engel",     "Horn",      "Busch",     "Bergmann",  "Thomas",     "Voigt",
-          "Sauer",     "Arnold",    "Wolff",     "Pfeiffer",  "Strauß",     "Fuß",
-          "Ölschläger", "Özdemir",  "Öztürk",    "Übelacker", "Müller-Lüdenscheidt",
-          "Großkopf",  "Weißmüller", "Süß",      "Gößmann",   "Nußbaum",    "Löffler",
-          "Drößler",   "Jährling",  "Dürr",      "Häußler",   "Schönfeld",  "Brückner"}) {
+    for (const auto s : {"Müller",
+                         "Schmidt",
+                         "Schneider",
+                         "Fischer",
+                         "Weber",
+                         "Meyer",
+                         "Wagner",
+                         "Becker",
+                         "Schulz",
+                         "Hoffmann",
+                         "Schäfer",
+                         "Koch",
+                         "Bauer",
+                         "Richter",
+                         "Klein",
+                         "Wolf",
+                         "Schröder",
+                         "Neumann",
+                         "Schwarz",
+                         "Zimmermann",
+                         "Braun",
+                         "Krüger",
+                         "Hofmann",
+                         "Hartmann",
+                         "Lange",
+                         "Schmitt",
+                         "Werner",
+                         "Schmitz",
+                         "Krause",
+                         "Meier",
+                         "Lehmann",
+                         "Schmid",
+                         "Schulze",
+                         "Maier",
+                         "Köhler",
+                         "Herrmann",
+                         "König",
+                         "Walter",
+                         "Mayer",
+                         "Huber",
+                         "Kaiser",
+                         "Fuchs",
+                         "Peters",
+                         "Lang",
+                         "Scholz",
+                         "Möller",
+                         "Weiß",
+                         "Jung",
+                         "Hahn",
+                         "Schubert",
+                         "Vogel",
+                         "Friedrich",
+                         "Keller",
+                         "Günther",
+                         "Frank",
+                         "Berger",
+                         "Winkler",
+                         "Roth",
+                         "Beck",
+                         "Lorenz",
+                         "Baumann",
+                         "Franke",
+                         "Albrecht",
+                         "Schuster",
+                         "Simon",
+                         "Ludwig",
+                         "Böhm",
+                         "Winter",
+                         "Kraus",
+                         "Martin",
+                         "Schumacher",
+                         "Krämer",
+                         "Vogt",
+                         "Stein",
+                         "Jäger",
+                         "Otto",
+                         "Sommer",
+                         "Groß",
+                         "Seidel",
+                         "Heinrich",
+                         "Brandt",
+                         "Haas",
+                         "Schreiber",
+                         "Graf",
+                         "Schulte",
+                         "Dietrich",
+                         "Ziegler",
+                         "Kuhn",
+                         "Kühn",
+                         "Pohl",
+                         "Engel",
+                         "Horn",
+                         "Busch",
+                         "Bergmann",
+                         "Thomas",
+                         "Voigt",
+                         "Sauer",
+                         "Arnold",
+                         "Wolff",
+                         "Pfeiffer",
+                         "Strauß",
+                         "Fuß",
+                         "Ölschläger",
+                         "Özdemir",
+                         "Öztürk",
+                         "Übelacker",
+                         "Müller-Lüdenscheidt",
+                         "Großkopf",
+                         "Weißmüller",
+                         "Süß",
+                         "Gößmann",
+                         "Nußbaum",
+                         "Löffler",
+                         "Drößler",
+                         "Jährling",
+                         "Dürr",
+                         "Häußler",
+                         "Schönfeld",
+                         "Brückner"}) {
         auto text = toCp1252(s);
         auto ascii = toAsciiLower(text);
         t.surnames.push_back({std::move(text), std::move(ascii)});
     }
 
     // The quoted company with a semicolon inside is what makes a naive split go wrong.
-    t.companies = convertAll({"Nordlicht Logistik GmbH", "Schäfer & Co. KG",
-                              "\"Meier; Söhne GmbH\"", "Müller Bürotechnik AG",
-                              "Süddeutsche Präzisionswerke GmbH",
-                              "Weber Maschinenbau GmbH & Co. KG", "Köhler Großhandel e.K."});
+    t.companies =
+        convertAll({"Nordlicht Logistik GmbH", "Schäfer & Co. KG", "\"Meier; Söhne GmbH\"",
+                    "Müller Bürotechnik AG", "Süddeutsche Präzisionswerke GmbH",
+                    "Weber Maschinenbau GmbH & Co. KG", "Köhler Großhandel e.K."});
 
     const struct {
         std::string_view name;
         unsigned postal;
         std::string_view area;
     } cities[] = {
-        {"München", 80, "89"},        {"Köln", 50, "221"},       {"Düsseldorf", 40, "211"},
-        {"Nürnberg", 90, "911"},      {"Würzburg", 97, "931"},   {"Göttingen", 37, "551"},
-        {"Lübeck", 23, "451"},        {"Osnabrück", 49, "541"},  {"Saarbrücken", 66, "681"},
-        {"Tübingen", 72, "7071"},     {"Fürth", 90, "911"},      {"Mönchengladbach", 41, "2161"},
-        {"Hamburg", 20, "40"},        {"Berlin", 10, "30"},      {"Frankfurt am Main", 60, "69"},
-        {"Stuttgart", 70, "711"},     {"Essen", 45, "201"},      {"Lüneburg", 21, "4131"},
+        {"München", 80, "89"},    {"Köln", 50, "221"},      {"Düsseldorf", 40, "211"},
+        {"Nürnberg", 90, "911"},  {"Würzburg", 97, "931"},  {"Göttingen", 37, "551"},
+        {"Lübeck", 23, "451"},    {"Osnabrück", 49, "541"}, {"Saarbrücken", 66, "681"},
+        {"Tübingen", 72, "7071"}, {"Fürth", 90, "911"},     {"Mönchengladbach", 41, "2161"},
+        {"Hamburg", 20, "40"},    {"Berlin", 10, "30"},     {"Frankfurt am Main", 60, "69"},
+        {"Stuttgart", 70, "711"}, {"Essen", 45, "201"},     {"Lüneburg", 21, "4131"},
     };
     for (const auto& c : cities) {
         t.cities.push_back({toCp1252(c.name), c.postal, c.area});
     }
 
-    t.streets = convertAll({"Hauptstraße", "Bahnhofstraße", "Königsallee",
-                            "Äußere Bayreuther Straße", "Überseering", "Schloßstraße", "Mühlenweg",
-                            "Gartenstraße", "Lindenstraße", "Industriestraße",
-                            "Friedrich-Ebert-Straße", "Große Bleichen", "Münsterplatz",
-                            "Am Ölbach", "Fürstenwall", "Lößnitzgrund", "Kösliner Weg",
-                            "Carl-Zeiss-Ring", "Im Gewerbegebiet Süd", "Rüdesheimer Straße"});
+    t.streets = convertAll({"Hauptstraße",
+                            "Bahnhofstraße",
+                            "Königsallee",
+                            "Äußere Bayreuther Straße",
+                            "Überseering",
+                            "Schloßstraße",
+                            "Mühlenweg",
+                            "Gartenstraße",
+                            "Lindenstraße",
+                            "Industriestraße",
+                            "Friedrich-Ebert-Straße",
+                            "Große Bleichen",
+                            "Münsterplatz",
+                            "Am Ölbach",
+                            "Fürstenwall",
+                            "Lößnitzgrund",
+                            "Kösliner Weg",
+                            "Carl-Zeiss-Ring",
+                            "Im Gewerbegebiet Süd",
+                            "Rüdesheimer Straße"});
 
     // Commas would have to be escaped inside the manager DN, so departments avoid them.
-    t.departments = convertAll(
-        {"Vertrieb", "Einkauf", "Buchhaltung", "Personalabteilung", "Geschäftsführung",
-         "Qualitätssicherung", "Forschung und Entwicklung", "Logistik", "IT-Betrieb",
-         "Öffentlichkeitsarbeit", "Kundendienst", "Controlling", "Rechtsabteilung", "Produktion",
-         "Lager", "Marketing", "Außendienst", "Technischer Einkauf"});
+    t.departments =
+        convertAll({"Vertrieb", "Einkauf", "Buchhaltung", "Personalabteilung", "Geschäftsführung",
+                    "Qualitätssicherung", "Forschung und Entwicklung", "Logistik", "IT-Betrieb",
+                    "Öffentlichkeitsarbeit", "Kundendienst", "Controlling", "Rechtsabteilung",
+                    "Produktion", "Lager", "Marketing", "Außendienst", "Technischer Einkauf"});
 
     t.titlesMale = convertAll(
         {"Sachbearbeiter", "Teamleiter", "Abteilungsleiter", "Referent", "Projektleiter",
          "Systemadministrator", "Softwareentwickler", "Außendienstmitarbeiter", "Buchhalter",
-         "Kaufmännischer Angestellter", "Lagerist", "Assistent der Geschäftsführung",
-         "Werkstudent", "Qualitätsprüfer", "Leiter Rechnungswesen", "Servicetechniker"});
-    t.titlesFemale = convertAll(
-        {"Sachbearbeiterin", "Teamleiterin", "Abteilungsleiterin", "Referentin",
-         "Projektleiterin", "Systemadministratorin", "Softwareentwicklerin",
-         "Außendienstmitarbeiterin", "Buchhalterin", "Kaufmännische Angestellte", "Lageristin",
-         "Assistentin der Geschäftsführung", "Werkstudentin", "Qualitätsprüferin",
-         "Leiterin Rechnungswesen", "Servicetechnikerin"});
+         "Kaufmännischer Angestellter", "Lagerist", "Assistent der Geschäftsführung", "Werkstudent",
+         "Qualitätsprüfer", "Leiter Rechnungswesen", "Servicetechniker"});
+    t.titlesFemale =
+        convertAll({"Sachbearbeiterin", "Teamleiterin", "Abteilungsleiterin", "Referentin",
+                    "Projektleiterin", "Systemadministratorin", "Softwareentwicklerin",
+                    "Außendienstmitarbeiterin", "Buchhalterin", "Kaufmännische Angestellte",
+                    "Lageristin", "Assistentin der Geschäftsführung", "Werkstudentin",
+                    "Qualitätsprüferin", "Leiterin Rechnungswesen", "Servicetechnikerin"});
 
     // No semicolons here: descriptions are written unquoted.
     t.dutyPrefix = toCp1252("Zuständig für ");
     t.duties = convertAll(
         {"Kundenbetreuung Region Süd", "Lieferantenbewertung und Rahmenverträge",
-         "Reisekostenabrechnung", "Gehaltsabrechnung und Zeitwirtschaft",
-         "Wareneingangsprüfung", "Netzwerk und Telefonanlage", "Messeplanung und Pressearbeit",
+         "Reisekostenabrechnung", "Gehaltsabrechnung und Zeitwirtschaft", "Wareneingangsprüfung",
+         "Netzwerk und Telefonanlage", "Messeplanung und Pressearbeit",
          "Großkunden im Außendienst Nord", "Jahresabschluss und Steuerfragen",
          "Schulungen für neue Mitarbeiter", "Prüfmittelüberwachung", "Versandabwicklung Übersee",
          "Mahnwesen und Forderungsmanagement", "Arbeitssicherheit und Gefährdungsbeurteilung",
          "Stammdatenpflege im Warenwirtschaftssystem", "Betreuung der Auszubildenden"});
-    t.remarks = convertAll(
-        {"Vertretung durch die Teamleitung", "telefonisch erreichbar Mo-Fr 8-16 Uhr",
-         "Teilzeit, vormittags erreichbar", "Homeoffice dienstags und donnerstags",
-         "Ersthelfer im Gebäude", "Brandschutzhelfer für das Erdgeschoß",
-         "Ansprechpartner für die Schlüsselausgabe", "Zugang zum Außenlager Süd",
-         "Elternzeit bis Jahresende", "Betriebsrat, Sprechstunde Do"});
+    t.remarks =
+        convertAll({"Vertretung durch die Teamleitung", "telefonisch erreichbar Mo-Fr 8-16 Uhr",
+                    "Teilzeit, vormittags erreichbar", "Homeoffice dienstags und donnerstags",
+                    "Ersthelfer im Gebäude", "Brandschutzhelfer für das Erdgeschoß",
+                    "Ansprechpartner für die Schlüsselausgabe", "Zugang zum Außenlager Süd",
+                    "Elternzeit bis Jahresende", "Betriebsrat, Sprechstunde Do"});
 
-    t.mobilePrefixes = {"151", "152", "157", "160", "162", "170", "171", "172", "173", "175",
-                        "176", "177", "178", "179"};
+    t.mobilePrefixes = {"151", "152", "157", "160", "162", "170", "171",
+                        "172", "173", "175", "176", "177", "178", "179"};
 
     // A repeated ASCII form would silently produce colliding logon names.
     std::unordered_set<std::string> seen;
