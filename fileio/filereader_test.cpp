@@ -119,7 +119,12 @@ TEST(ReadWholeFile, TooManyOpenFiles) {
     const testing::TempDir dir;
     testing::WriteBytes(dir.File("in.csv"), "x");
     const int code = testing::RunInChild([&] {
-        // Every descriptor below the limit stays in use, so the next open cannot get one.
+        // The file can be read; only the lack of a free descriptor makes the next read fail.
+        // Both paths run once before the limit drops, also because a sanitizer's first check of
+        // a call needs descriptors of its own.
+        (void)ReadWholeFile(dir.File("in.csv"));
+        (void)IoErrorCode([&] { (void)ReadWholeFile(dir.File("missing.csv")); });
+        // Descriptors 0 to 2 stay in use, so with a limit of 3 no open can get one.
         const struct rlimit limit = {3, 3};
         if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
             return 254;

@@ -7,41 +7,45 @@
 namespace staffmerge {
 namespace {
 
-struct SplitCase {
-    std::string line;
-    std::string field;
-    std::string rest;
-};
-
-class NextFieldTest : public testing::TestWithParam<SplitCase> {};
-
-TEST_P(NextFieldTest, CutsFieldAndShortensLine) {
-    const SplitCase& c = GetParam();
-    std::string line = c.line;
-    std::string field = "stale";  // the field is replaced on every call, also by an empty one
-    NextField(line, ';', field);
-    EXPECT_EQ(field, c.field);
-    EXPECT_EQ(line, c.rest);
+TEST(NextField, CutsFieldAndShortensLine) {
+    const struct {
+        std::string line;
+        std::string field;
+        std::string rest;
+    } cases[] = {
+        {"abc;def", "abc", "def"},
+        {";x", "", "x"},
+        {"  x  ;y", "x", "y"},
+        {"abc", "abc", ""},
+        {"", "", ""},
+        {"\"a;b\";c", "a;b", "c"},
+        {"\"abc\"", "abc", ""},
+        {"\" abc \";x", "abc", "x"},
+        {"\"\";x", "", "x"},
+        {"\"\"", "", ""},
+        {"\"a\"\"b\";c", "a\"\"b", "c"},
+        {"abc\";def", "abc", "def"},
+        {" \"b\";c", "\"b", "c"},
+        {"\"abc\" ;def", "abc\" ;def", ""},
+        {"\"abc", "abc", ""},
+        {";;", "", ";"},
+        // Every byte up to 32 is a blank, bytes from 127 up are not.
+        {"\t\r\x1a"
+         "a\x1a\x01;b",
+         "a", "b"},
+        {"\x7f"
+         "\xe4"
+         ";b",
+         "\x7f\xe4", "b"},
+    };
+    for (const auto& c : cases) {
+        std::string line = c.line;
+        std::string field = "stale";  // replaced on every call, also by an empty field
+        NextField(line, ';', field);
+        EXPECT_EQ(field, c.field) << "line: " << c.line;
+        EXPECT_EQ(line, c.rest) << "line: " << c.line;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Examples, NextFieldTest,
-    testing::Values(SplitCase{"abc;def", "abc", "def"}, SplitCase{";x", "", "x"},
-                    SplitCase{"  x  ;y", "x", "y"}, SplitCase{"abc", "abc", ""},
-                    SplitCase{"", "", ""}, SplitCase{"\"a;b\";c", "a;b", "c"},
-                    SplitCase{"\"abc\"", "abc", ""}, SplitCase{"\" abc \";x", "abc", "x"},
-                    SplitCase{"\"\";x", "", "x"}, SplitCase{"\"\"", "", ""},
-                    SplitCase{"\"a\"\"b\";c", "a\"\"b", "c"}, SplitCase{"abc\";def", "abc", "def"},
-                    SplitCase{" \"b\";c", "\"b", "c"}, SplitCase{"\"abc\" ;def", "abc\" ;def", ""},
-                    SplitCase{"\"abc", "abc", ""}, SplitCase{";;", "", ";"},
-                    // Every byte up to 32 is a blank, bytes from 127 up are not.
-                    SplitCase{"\t\r\x1a"
-                              "a\x1a\x01;b",
-                              "a", "b"},
-                    SplitCase{"\x7f"
-                              "\xe4"
-                              ";b",
-                              "\x7f\xe4", "b"}));
 
 TEST(NextField, WalksALineToItsEndAndStaysEmpty) {
     std::string line = "\"Meier; S\xf6hne\";  Jan ;;jan";
