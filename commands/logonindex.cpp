@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 #include "commands/columns.h"
 
@@ -64,10 +65,44 @@ LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
 }
 
 int LogonIndex::FirstRowOf(std::string_view logon) const {
-    if (logon.empty()) {
-        return 0;
+    return logon.empty() ? 0 : Find(logon, HashBytes(logon));
+}
+
+void LogonIndex::FirstRowsOf(std::span<const std::string_view> logons, std::span<int> rows) const {
+    if (logons.size() > kBatch || rows.size() != logons.size()) {
+        throw std::invalid_argument("LogonIndex::FirstRowsOf with a wrong batch");
     }
-    const uint64_t hash = HashBytes(logon);
+    uint64_t hashes[kBatch];
+    int candidates[kBatch];
+    const size_t count = logons.size();
+    for (size_t i = 0; i < count; ++i) {
+        hashes[i] = HashBytes(logons[i]);
+        __builtin_prefetch(slots_.AddressOf(hashes[i] & mask_));
+    }
+    for (size_t i = 0; i < count; ++i) {
+        candidates[i] = logons[i].empty() ? 0 : Candidate(hashes[i]);
+        if (candidates[i] != 0) {
+            directory_.PrefetchRow(candidates[i]);
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (candidates[i] != 0) {
+            __builtin_prefetch(LogonAt(candidates[i]).data());
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        rows[i] = logons[i].empty() ? 0 : Find(logons[i], hashes[i]);
+    }
+}
+
+int LogonIndex::Candidate(uint64_t hash) const {
+    const uint64_t entry = slots_[hash & mask_];
+    return entry != 0 && (entry & ~kRowBits) == (hash & ~kRowBits)
+               ? static_cast<int>(entry & kRowBits)
+               : 0;
+}
+
+int LogonIndex::Find(std::string_view logon, uint64_t hash) const {
     const uint64_t tag = hash & ~kRowBits;
     for (uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
         const uint64_t entry = slots_[slot];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include "memory/podarray.h"
 #include "tablestore/stringtable.h"
@@ -18,8 +19,16 @@ public:
     // The row, or 0 when no row from 1 on has this logon name.
     [[nodiscard]] int FirstRowOf(std::string_view logon) const;
 
+    // FirstRowOf for up to kBatch names at once: while one name's slot or directory row is
+    // fetched from memory, the others' are too, instead of waiting for each in turn.
+    static constexpr size_t kBatch = 32;
+    void FirstRowsOf(std::span<const std::string_view> logons, std::span<int> rows) const;
+
 private:
     [[nodiscard]] std::string_view LogonAt(int row) const;
+    [[nodiscard]] int Find(std::string_view logon, uint64_t hash) const;
+    // The row the name's first slot points to if its hash fits, else 0: a guess to prefetch.
+    [[nodiscard]] int Candidate(uint64_t hash) const;
 
     const StringTable& directory_;
     // Open addressing: each slot holds a row and the upper half of its name's hash, 0 when free.

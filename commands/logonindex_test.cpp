@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "commands/columns.h"
 
@@ -45,6 +46,33 @@ TEST(LogonIndex, CopesWithManyRowsAndCollidingSlots) {
         ASSERT_EQ(index.FirstRowOf("u" + std::to_string(user)), first) << user;
     }
     EXPECT_EQ(index.FirstRowOf("u20000"), 0);
+}
+
+TEST(LogonIndex, BatchFindsWhatSingleLookupsFind) {
+    StringTable directory(columns::kDirectoryColumns);
+    for (int row = 1; row < 1000; ++row) {
+        directory.SetCell(columns::kDirectoryLogon, row, "u" + std::to_string(row % 300));
+    }
+    directory.SetRowCount(1000);
+    const LogonIndex index(directory);
+    std::vector<std::string> names = {"", "nobody", "u0"};
+    for (int user = 1; user < 400; user += 7) {
+        names.push_back("u" + std::to_string(user));
+    }
+    std::vector<std::string_view> batch;
+    for (const std::string& name : names) {
+        batch.push_back(name);
+        if (batch.size() == LogonIndex::kBatch || &name == &names.back()) {
+            std::vector<int> rows(batch.size(), -1);
+            index.FirstRowsOf(batch, rows);
+            for (size_t i = 0; i < batch.size(); ++i) {
+                EXPECT_EQ(rows[i], index.FirstRowOf(batch[i])) << batch[i];
+            }
+            batch.clear();
+        }
+    }
+    EXPECT_EQ(index.FirstRowOf("u0"), 300);
+    EXPECT_EQ(index.FirstRowOf("u350"), 0);
 }
 
 }  // namespace

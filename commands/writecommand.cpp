@@ -1,5 +1,8 @@
 #include "commands/writecommand.h"
 
+#include <algorithm>
+#include <span>
+
 #include "commands/columns.h"
 #include "commands/logonindex.h"
 #include "fileio/filewriter.h"
@@ -28,6 +31,23 @@ void AppendContactField(FileWriter& out, std::string_view value) {
     out.Append("\";");
 }
 
+void PrefetchContacts(const StringTable& directory, int row) {
+    for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
+        __builtin_prefetch(directory.Cell(column, row).data());
+    }
+}
+
+void AppendRecord(FileWriter& out, const StringTable& employees, int employee,
+                  const StringTable& directory, int entry) {
+    AppendEmployeeField(out, employees.Cell(columns::kCompany, employee));
+    AppendEmployeeField(out, employees.Cell(columns::kName, employee));
+    AppendEmployeeField(out, employees.Cell(columns::kLogon, employee));
+    for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
+        AppendContactField(out, directory.Cell(column, entry));
+    }
+    out.Append(kLineEnd);
+}
+
 }  // namespace
 
 void WriteCommand(const StringTable& employees, const StringTable& directory,
@@ -36,19 +56,27 @@ void WriteCommand(const StringTable& employees, const StringTable& directory,
     FileWriter out(targetFile, calls);
     out.Append(kMergedHeader);
     out.Append(kLineEnd);
-    for (int row = 1; row < employees.RowCount(); ++row) {
-        const std::string_view logon = employees.Cell(columns::kLogon, row);
-        const int match = index.FirstRowOf(logon);
-        if (match == 0) {
-            continue;
+    // Employees go in batches so that the directory rows of a whole batch are fetched from
+    // memory together; the records still follow the employee rows' order.
+    std::string_view logons[LogonIndex::kBatch];
+    int matches[LogonIndex::kBatch];
+    const int rowCount = employees.RowCount();
+    for (int first = 1; first < rowCount; first += static_cast<int>(LogonIndex::kBatch)) {
+        const size_t count = std::min(LogonIndex::kBatch, static_cast<size_t>(rowCount - first));
+        for (size_t i = 0; i < count; ++i) {
+            logons[i] = employees.Cell(columns::kLogon, first + static_cast<int>(i));
         }
-        AppendEmployeeField(out, employees.Cell(columns::kCompany, row));
-        AppendEmployeeField(out, employees.Cell(columns::kName, row));
-        AppendEmployeeField(out, logon);
-        for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
-            AppendContactField(out, directory.Cell(column, match));
+        index.FirstRowsOf(std::span(logons, count), std::span(matches, count));
+        for (size_t i = 0; i < count; ++i) {
+            if (matches[i] != 0) {
+                PrefetchContacts(directory, matches[i]);
+            }
         }
-        out.Append(kLineEnd);
+        for (size_t i = 0; i < count; ++i) {
+            if (matches[i] != 0) {
+                AppendRecord(out, employees, first + static_cast<int>(i), directory, matches[i]);
+            }
+        }
     }
     out.Close();
 }

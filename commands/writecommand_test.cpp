@@ -55,6 +55,21 @@ TEST_F(WriteCommandTest, MergesOnTheLogonName) {
             "\"+49 1\";\"+49 2\";\"jan@firma.de\";\r\n");
 }
 
+TEST_F(WriteCommandTest, KeepsTheEmployeeOrderOverManyRows) {
+    // Enough rows for the lookups to go in several batches, with gaps at their edges.
+    std::string master = "F;N;L\r\n", ad = "0;L;;;;;;;;D\r\n", expected = kHeaderLine;
+    for (int k = 1; k <= 100; ++k) {
+        const std::string logon = "u" + std::to_string(k);
+        master += "C;N" + std::to_string(k) + ";" + logon + "\r\n";
+        if (k % 3 != 0) {
+            ad = ad + "x;" + logon + ";;;;;;;;D" + std::to_string(k) + "\r\n";
+            expected += "C;N" + std::to_string(k) + ";" + logon + ";\"D" + std::to_string(k) +
+                        "\";\"\";\"\";\"\";\"\";\"\";\r\n";
+        }
+    }
+    EXPECT_EQ(ReadAndWrite(master, ad), expected);
+}
+
 TEST_F(WriteCommandTest, WritesTheHeaderOnlyWhenNothingCanMatch) {
     const struct {
         const char* what;

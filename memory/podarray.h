@@ -46,6 +46,11 @@ public:
         return value;
     }
 
+    // Where the value lives, to ask the processor to fetch it ahead of use.
+    [[nodiscard]] const void* AddressOf(size_t index) const {
+        return bytes_.Data() + index * sizeof(T);
+    }
+
     void Set(size_t index, const T& value) {
         std::memcpy(bytes_.Data() + index * sizeof(T), &value, sizeof(T));
     }

@@ -28,10 +28,15 @@ public:
     [[nodiscard]] int Columns() const noexcept { return columns_; }
     [[nodiscard]] int Rows() const noexcept { return rows_; }
     [[nodiscard]] std::string_view Cell(int column, int row) const;
+    // Asks the processor to fetch where the row's cells lie, so that a later Cell() of that row
+    // finds them in the cache. Only a hint: it changes nothing.
+    void PrefetchRow(int row) const;
 
     [[nodiscard]] char* Bytes() noexcept { return bytes_.Data(); }
 
 private:
+    static constexpr size_t kCacheLine = 64;
+
     struct Span {
         uint32_t offset;  // from the start of the span's chunk
         uint32_t length;

@@ -50,12 +50,23 @@ std::string_view StringTable::Cell(int column, int row) const {
             return found->second;
         }
     }
+    const RowBlock* const block = BlockOf(row);
+    return block == nullptr ? std::string_view() : block->Cell(column, row);
+}
+
+const RowBlock* StringTable::BlockOf(int row) const {
     for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
         if (row < block->Rows()) {
-            return block->Cell(column, row);
+            return &*block;
         }
     }
-    return {};
+    return nullptr;
+}
+
+void StringTable::PrefetchRow(int row) const {
+    if (const RowBlock* const block = BlockOf(row)) {
+        block->PrefetchRow(row);
+    }
 }
 
 void StringTable::SetCell(int column, int row, std::string_view text) {

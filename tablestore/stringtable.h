@@ -32,6 +32,8 @@ public:
     // Valid until the table next changes. Throws std::out_of_range outside the capacity.
     [[nodiscard]] std::string_view Cell(int column, int row) const;
     void SetCell(int column, int row, std::string_view text);
+    // A hint that the row's cells are read soon; see RowBlock::PrefetchRow.
+    void PrefetchRow(int row) const;
 
     // Makes the block's rows the table's rows 0, 1, ..., every column of them. Rows beyond the
     // block keep what they held. The row count is left as it is.
@@ -39,6 +41,8 @@ public:
 
 private:
     void CheckCell(int column, int row) const;
+    // The newest block that reaches the row, or none.
+    [[nodiscard]] const RowBlock* BlockOf(int row) const;
 
     int columns_;
     int rowCount_ = kInitialRowCount;
