@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "fileio/testsupport/tempdir.h"
+#include "testsupport/tempdir.h"
 
 namespace staffmerge {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "errors/ioerror.h"
-#include "fileio/testsupport/tempdir.h"
+#include "testsupport/tempdir.h"
 
 namespace staffmerge {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "errors/ioerror.h"
-#include "fileio/testsupport/faultycalls.h"
-#include "fileio/testsupport/ioerrorcode.h"
-#include "fileio/testsupport/tempdir.h"
+#include "testsupport/faultycalls.h"
+#include "testsupport/ioerrorcode.h"
+#include "testsupport/tempdir.h"
 
 namespace staffmerge {
 namespace {

@@ -5,9 +5,9 @@
 #include "commands/columns.h"
 #include "commands/readcommand.h"
 #include "errors/ioerror.h"
-#include "fileio/testsupport/ioerrorcode.h"
-#include "fileio/testsupport/subprocess.h"
-#include "fileio/testsupport/tempdir.h"
+#include "testsupport/ioerrorcode.h"
+#include "testsupport/subprocess.h"
+#include "testsupport/tempdir.h"
 
 namespace staffmerge {
 namespace {

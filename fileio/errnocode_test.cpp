@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "fileio/testsupport/tempdir.h"
+#include "testsupport/tempdir.h"
 
 namespace staffmerge {
 namespace {

@@ -9,10 +9,10 @@
 #include <filesystem>
 
 #include "errors/ioerror.h"
-#include "fileio/testsupport/faultycalls.h"
-#include "fileio/testsupport/ioerrorcode.h"
-#include "fileio/testsupport/subprocess.h"
-#include "fileio/testsupport/tempdir.h"
+#include "testsupport/faultycalls.h"
+#include "testsupport/ioerrorcode.h"
+#include "testsupport/subprocess.h"
+#include "testsupport/tempdir.h"
 
 namespace staffmerge {
 namespace {

@@ -1,4 +1,4 @@
-#include "fileio/testsupport/subprocess.h"
+#include "testsupport/subprocess.h"
 
 #include <grp.h>
 #include <sys/wait.h>

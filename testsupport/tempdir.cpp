@@ -1,4 +1,4 @@
-#include "fileio/testsupport/tempdir.h"
+#include "testsupport/tempdir.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
