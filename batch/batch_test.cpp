@@ -17,13 +17,15 @@ struct Outcome {
 };
 
 // Runs the installed program as a script would, and captures what it prints.
-Outcome RunBatch(const std::string& arguments, const testing::TempDir& dir) {
-    const std::string out = dir.File("stdout"), err = dir.File("stderr");
+Outcome RunBatch(const std::string& arguments, const testing::TempDir& dir,
+                 const std::string& stdoutFile = "") {
+    const std::string out = stdoutFile.empty() ? dir.File("stdout") : stdoutFile;
+    const std::string err = dir.File("stderr");
     const std::string command = std::string("'") + STAFFMERGE_BATCH_PROGRAM + "' " + arguments +
                                 " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testing::ReadBytes(out),
-            testing::ReadBytes(err)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
+            stdoutFile.empty() ? testing::ReadBytes(out) : "", testing::ReadBytes(err)};
 }
 
 std::string Quoted(const std::string& path) {
@@ -71,6 +73,11 @@ TEST(Batch, ReportsErrorsAndWritesNothingWhenReadingFails) {
     const Outcome full = RunBatch(master + " " + ad + " /dev/full", dir);
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "staffmerge-batch: /dev/full: E/A-Fehler 112.\n");
+
+    // "Fertig" that cannot be printed is no success either.
+    const Outcome silent = RunBatch(master + " " + ad + " " + Quoted(target), dir, "/dev/full");
+    EXPECT_EQ(silent.status, 1);
+    EXPECT_EQ(silent.err, "staffmerge-batch: Standardausgabe nicht beschreibbar.\n");
 }
 
 TEST(Batch, ArgumentsAreCheckedAndExplained) {

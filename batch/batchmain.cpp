@@ -1,5 +1,6 @@
 #include "batch/batchmain.h"
 
+#include <exception>
 #include <new>
 #include <string>
 
@@ -63,8 +64,17 @@ int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, st
     } catch (const std::bad_alloc&) {
         err << kProgram << ": " << DisplayText("Nicht genug Arbeitsspeicher") << '\n';
         return kExitFailed;
+    } catch (const std::exception& error) {
+        // A fault of the program itself: say so rather than end without a word.
+        err << kProgram << ": " << DisplayText(std::string("Interner Fehler: ") + error.what())
+            << '\n';
+        return kExitFailed;
     }
-    out << kDoneMessage << '\n';
+    out << kDoneMessage << '\n' << std::flush;
+    if (!out) {
+        err << kProgram << ": " << DisplayText("Standardausgabe nicht beschreibbar") << '\n';
+        return kExitFailed;
+    }
     return kExitDone;
 }
 

@@ -6,7 +6,5 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const int status = staffmerge::BatchMain(arguments, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout ? status : staffmerge::kExitFailed;
+    return staffmerge::BatchMain(arguments, std::cout, std::cerr);
 }
