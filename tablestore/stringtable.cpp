@@ -37,7 +37,7 @@ void StringTable::SetRowCount(int rowCount) {
 }
 
 void StringTable::CheckCell(int column, int row) const {
-    if (column < 0 || column >= columns_ || row < 0 || row >= kMaxRows) {
+    if (column < 0 || row < 0 || row >= kMaxRows) {
         throw std::out_of_range("StringTable cell outside the table");
     }
 }
@@ -50,7 +50,8 @@ std::string_view StringTable::Cell(int column, int row) const {
             return found->second;
         }
     }
-    const RowBlock* const block = BlockOf(row);
+    // A loaded block holds the table's columns only; cells to their right are written ones.
+    const RowBlock* const block = column < columns_ ? BlockOf(row) : nullptr;
     return block == nullptr ? std::string_view() : block->Cell(column, row);
 }
 

@@ -29,7 +29,9 @@ public:
     // nothing raises them again.
     void SetRowCount(int rowCount);
 
-    // Valid until the table next changes. Throws std::out_of_range outside the capacity.
+    // Any column from 0 and any row up to the capacity, as a grid allows; the table shows its
+    // ColumnCount() columns. Valid until the table next changes. Throws std::out_of_range for a
+    // negative column or a row outside the capacity.
     [[nodiscard]] std::string_view Cell(int column, int row) const;
     void SetCell(int column, int row, std::string_view text);
     // A hint that the row's cells are read soon; see RowBlock::PrefetchRow.

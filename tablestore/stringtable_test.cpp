@@ -84,7 +84,10 @@ TEST(StringTable, CellsLiveAtAnyRowAndSurviveRowCount) {
     EXPECT_EQ(table.Cell(0, StringTable::kMaxRows - 1), "letzte");
     EXPECT_EQ(table.Cell(1, 100), "");
     EXPECT_THROW(table.SetCell(0, StringTable::kMaxRows, "x"), std::out_of_range);
-    EXPECT_THROW((void)table.Cell(3, 0), std::out_of_range);
+    table.SetCell(7, 2, "rechts");  // right of the shown columns, as a grid allows
+    EXPECT_EQ(table.Cell(7, 2), "rechts");
+    EXPECT_EQ(table.Cell(3, 0), "");
+    EXPECT_THROW((void)table.Cell(-1, 0), std::out_of_range);
     EXPECT_THROW((void)table.Cell(0, -1), std::out_of_range);
 }
 
