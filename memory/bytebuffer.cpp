@@ -18,6 +18,7 @@ constexpr size_t kHugePage = size_t{2} << 20;
 // hundred megabytes then takes hundreds instead of a hundred thousand page faults.
 char* Allocate(size_t capacity) {
     void* memory = nullptr;
+#if !defined(_WIN32)  // no posix_memalign there; plain malloc below serves as well
     if (capacity >= kHugePage) {
         const size_t rounded = (capacity + kHugePage - 1) / kHugePage * kHugePage;
         if (posix_memalign(&memory, kHugePage, rounded) != 0) {
@@ -26,11 +27,12 @@ char* Allocate(size_t capacity) {
 #if defined(MADV_HUGEPAGE)
         madvise(memory, rounded, MADV_HUGEPAGE);  // only advice: a refusal changes nothing
 #endif
-    } else {
-        memory = std::malloc(capacity == 0 ? 1 : capacity);
-        if (memory == nullptr) {
-            throw std::bad_alloc();
-        }
+        return static_cast<char*>(memory);
+    }
+#endif
+    memory = std::malloc(capacity == 0 ? 1 : capacity);
+    if (memory == nullptr) {
+        throw std::bad_alloc();
     }
     return static_cast<char*>(memory);
 }

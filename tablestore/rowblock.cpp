@@ -5,14 +5,21 @@
 #include <utility>
 
 namespace staffmerge {
+namespace {
 
-RowBlock::RowBlock(ByteBuffer bytes, int columns, size_t expectedRows)
-    : bytes_(std::move(bytes)),
-      columns_(columns),
-      spans_(expectedRows * static_cast<size_t>(columns)) {
+int CheckedColumns(int columns) {
     if (columns <= 0) {
         throw std::invalid_argument("RowBlock needs at least one column");
     }
+    return columns;
+}
+
+}  // namespace
+
+RowBlock::RowBlock(ByteBuffer bytes, int columns, size_t expectedRows)
+    : bytes_(std::move(bytes)),
+      columns_(CheckedColumns(columns)),
+      spans_(expectedRows * static_cast<size_t>(columns)) {
     chunks_.push_back(Chunk{0, 0});
 }
 
