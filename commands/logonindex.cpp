@@ -1,5 +1,6 @@
 #include "commands/logonindex.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -43,23 +44,34 @@ LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
     const uint64_t capacity = std::bit_ceil(static_cast<uint64_t>(rows) * 2 + 16);
     slots_.Assign(capacity, 0);
     mask_ = capacity - 1;
-    for (int row = 1; row < rows; ++row) {
-        const std::string_view logon = LogonAt(row);
-        if (logon.empty()) {
-            continue;
+    // Rows go in batches, their slots fetched from memory together, but are added in row order.
+    std::string_view logons[kBatch];
+    uint64_t hashes[kBatch];
+    for (int first = 1; first < rows; first += static_cast<int>(kBatch)) {
+        const size_t count = std::min(kBatch, static_cast<size_t>(rows - first));
+        for (size_t i = 0; i < count; ++i) {
+            logons[i] = LogonAt(first + static_cast<int>(i));
+            hashes[i] = HashBytes(logons[i]);
+            __builtin_prefetch(slots_.AddressOf(hashes[i] & mask_));
         }
-        const uint64_t hash = HashBytes(logon);
-        const uint64_t tag = hash & ~kRowBits;
-        for (uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
-            const uint64_t entry = slots_[slot];
-            if (entry == 0) {
-                slots_.Set(slot, tag | static_cast<uint64_t>(row));
-                break;
+        for (size_t i = 0; i < count; ++i) {
+            if (!logons[i].empty()) {
+                Add(logons[i], hashes[i], first + static_cast<int>(i));
             }
-            if ((entry & ~kRowBits) == tag &&
-                LogonAt(static_cast<int>(entry & kRowBits)) == logon) {
-                break;  // an earlier row has this name already and keeps it
-            }
+        }
+    }
+}
+
+void LogonIndex::Add(std::string_view logon, uint64_t hash, int row) {
+    const uint64_t tag = hash & ~kRowBits;
+    for (uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+        const uint64_t entry = slots_[slot];
+        if (entry == 0) {
+            slots_.Set(slot, tag | static_cast<uint64_t>(row));
+            return;
+        }
+        if ((entry & ~kRowBits) == tag && LogonAt(static_cast<int>(entry & kRowBits)) == logon) {
+            return;  // an earlier row has this name already and keeps it
         }
     }
 }

@@ -27,6 +27,8 @@ public:
 private:
     [[nodiscard]] std::string_view LogonAt(int row) const;
     [[nodiscard]] int Find(std::string_view logon, uint64_t hash) const;
+    // Unless an earlier row has the name already.
+    void Add(std::string_view logon, uint64_t hash, int row);
     // The row the name's first slot points to if its hash fits, else 0: a guess to prefetch.
     [[nodiscard]] int Candidate(uint64_t hash) const;
 
