@@ -123,22 +123,22 @@ TEST(StringTable, ReloadingDoesNotGrowMemory) {
 
 TEST(StringTable, HoldsCapacityCompactly) {
     constexpr int kColumns = 15;
-    // One byte a line; every cell empty, as in a file of empty lines.
+    constexpr size_t kBytesPerCell = 8;  // an offset and a length, no object of its own
+    constexpr size_t kCells = size_t{StringTable::kMaxRows} * kColumns;
     const size_t before = HeapBytesInUse();
-    {
-        RowBlock block(ByteBuffer(StringTable::kMaxRows), kColumns, StringTable::kMaxRows);
-        const std::vector<std::string_view> cells(kColumns);
-        for (int row = 0; row < StringTable::kMaxRows; ++row) {
-            block.AddRow(std::string_view(block.Bytes() + row, 0), cells);
-        }
-        StringTable table(kColumns);
-        table.ReplaceLeadingRows(std::move(block));
-        table.SetRowCount(StringTable::kMaxRows);
-        const size_t perCell = 8;
-        const size_t cells_ = size_t{StringTable::kMaxRows} * kColumns;
-        EXPECT_LE(HeapBytesInUse() - before, StringTable::kMaxRows + cells_ * perCell + (4 << 20));
-        EXPECT_EQ(table.Cell(14, StringTable::kMaxRows - 1), "");
+    // A file of empty lines, one byte each.
+    RowBlock block(ByteBuffer(StringTable::kMaxRows), kColumns, StringTable::kMaxRows);
+    const std::vector<std::string_view> cells(kColumns);
+    for (int row = 0; row < StringTable::kMaxRows; ++row) {
+        block.AddRow(std::string_view(block.Bytes() + row, 0), cells);
     }
+    StringTable table(kColumns);
+    table.ReplaceLeadingRows(std::move(block));
+    table.SetRowCount(StringTable::kMaxRows);
+    // Slack for rounding buffers up to whole huge pages.
+    EXPECT_LE(HeapBytesInUse() - before,
+              StringTable::kMaxRows + kCells * kBytesPerCell + (size_t{4} << 20));
+    EXPECT_EQ(table.Cell(14, StringTable::kMaxRows - 1), "");
 }
 
 TEST(RowBlock, ReachesBeyondFourGibibytesOfBytes) {
