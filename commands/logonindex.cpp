@@ -51,9 +51,8 @@ LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
         const size_t count = std::min(kBatch, static_cast<size_t>(rows - first));
         for (size_t i = 0; i < count; ++i) {
             logons[i] = LogonAt(first + static_cast<int>(i));
-            hashes[i] = HashBytes(logons[i]);
-            __builtin_prefetch(slots_.AddressOf(hashes[i] & mask_));
         }
+        HashAndPrefetchSlots(std::span(logons, count), hashes);
         for (size_t i = 0; i < count; ++i) {
             if (!logons[i].empty()) {
                 Add(logons[i], hashes[i], first + static_cast<int>(i));
@@ -87,10 +86,7 @@ void LogonIndex::FirstRowsOf(std::span<const std::string_view> logons, std::span
     uint64_t hashes[kBatch];
     int candidates[kBatch];
     const size_t count = logons.size();
-    for (size_t i = 0; i < count; ++i) {
-        hashes[i] = HashBytes(logons[i]);
-        __builtin_prefetch(slots_.AddressOf(hashes[i] & mask_));
-    }
+    HashAndPrefetchSlots(logons, hashes);
     for (size_t i = 0; i < count; ++i) {
         candidates[i] = logons[i].empty() ? 0 : Candidate(hashes[i]);
         if (candidates[i] != 0) {
@@ -104,6 +100,14 @@ void LogonIndex::FirstRowsOf(std::span<const std::string_view> logons, std::span
     }
     for (size_t i = 0; i < count; ++i) {
         rows[i] = logons[i].empty() ? 0 : Find(logons[i], hashes[i]);
+    }
+}
+
+void LogonIndex::HashAndPrefetchSlots(std::span<const std::string_view> logons,
+                                      uint64_t* hashes) const {
+    for (size_t i = 0; i < logons.size(); ++i) {
+        hashes[i] = HashBytes(logons[i]);
+        __builtin_prefetch(slots_.AddressOf(hashes[i] & mask_));
     }
 }
 

@@ -29,6 +29,8 @@ private:
     [[nodiscard]] int Find(std::string_view logon, uint64_t hash) const;
     // Unless an earlier row has the name already.
     void Add(std::string_view logon, uint64_t hash, int row);
+    // Fills `hashes` and asks for each name's first slot ahead of use.
+    void HashAndPrefetchSlots(std::span<const std::string_view> logons, uint64_t* hashes) const;
     // The row the name's first slot points to if its hash fits, else 0: a guess to prefetch.
     [[nodiscard]] int Candidate(uint64_t hash) const;
 

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] size_t Size() const noexcept { return size_; }
 
     void PushBack(const T& value) {
-        if (size_ * sizeof(T) == bytes_.Capacity()) {
+        if ((size_ + 1) * sizeof(T) > bytes_.Capacity()) {
             bytes_.SetSize(size_ * sizeof(T));
             bytes_.Reserve(size_ == 0 ? 16 * sizeof(T) : bytes_.Capacity() * 2);
         }

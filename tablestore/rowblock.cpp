@@ -46,11 +46,12 @@ void RowBlock::AddRow(std::string_view line, std::span<const std::string_view> c
 void RowBlock::PrefetchRow(int row) const {
     const size_t first = static_cast<size_t>(row) * static_cast<size_t>(columns_);
     const char* const begin = static_cast<const char*>(spans_.AddressOf(first));
-    const char* const end = static_cast<const char*>(spans_.AddressOf(first + columns_ - 1));
-    for (const char* line = begin; line < end + sizeof(Span); line += kCacheLine) {
+    const char* const end = begin + static_cast<size_t>(columns_) * sizeof(Span);
+    // From the start of the cache line the row begins in, one fetch for each line it touches.
+    for (const char* line = begin - reinterpret_cast<uintptr_t>(begin) % kCacheLine; line < end;
+         line += kCacheLine) {
         __builtin_prefetch(line);
     }
-    __builtin_prefetch(end);
 }
 
 std::string_view RowBlock::Cell(int column, int row) const {
