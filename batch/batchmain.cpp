@@ -1,14 +1,12 @@
 #include "batch/batchmain.h"
 
-#include <exception>
-#include <new>
 #include <string>
 
 #include "commands/columns.h"
 #include "commands/readcommand.h"
 #include "commands/writecommand.h"
 #include "errors/displaytext.h"
-#include "errors/error.h"
+#include "errors/failure.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {
@@ -58,16 +56,13 @@ int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, st
         StringTable directory(columns::kDirectoryColumns);
         ReadCommand(master, ad, employees, directory);
         WriteCommand(employees, directory, ziel);
-    } catch (const Error& error) {
-        err << kProgram << ": " << error.FileName() << ": " << DisplayText(error.Message()) << '\n';
-        return kExitFailed;
-    } catch (const std::bad_alloc&) {
-        err << kProgram << ": " << DisplayText("Nicht genug Arbeitsspeicher") << '\n';
-        return kExitFailed;
-    } catch (const std::exception& error) {
-        // A fault of the program itself: say so rather than end without a word.
-        err << kProgram << ": " << DisplayText(std::string("Interner Fehler: ") + error.what())
-            << '\n';
+    } catch (...) {
+        const Failure failure = DescribeCurrentException();
+        err << kProgram << ": ";
+        if (failure.fileName) {
+            err << *failure.fileName << ": ";
+        }
+        err << DisplayText(failure.message) << '\n';
         return kExitFailed;
     }
     out << kDoneMessage << '\n' << std::flush;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include "errors/displaytext.h"
+#include "errors/failure.h"
 #include "errors/ioerror.h"
 
 namespace staffmerge {
@@ -42,6 +47,29 @@ TEST(DisplayText, AddsFullStopOnlyAfterBytesSortingAfterIt) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DisplayText(c.message), c.shown) << c.message;
+    }
+}
+
+TEST(DescribeCurrentException, NamesEveryKindOfFailure) {
+    const struct {
+        std::function<void()> fail;
+        std::optional<std::string> fileName;
+        const char* message;
+    } cases[] = {
+        {[] { throw IoError(5, "ziel.csv"); }, "ziel.csv", "Dateizugriff verweigert"},
+        {[] { throw std::bad_alloc(); }, std::nullopt, "Nicht genug Arbeitsspeicher"},
+        {[] { throw std::out_of_range("row 7"); }, std::nullopt, "Interner Fehler: row 7"},
+        {[] { throw 42; }, std::nullopt, "Interner Fehler: unbekannte Ausnahme"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.fail();
+            ADD_FAILURE() << "nothing thrown";
+        } catch (...) {
+            const Failure failure = DescribeCurrentException();
+            EXPECT_EQ(failure.fileName, c.fileName) << c.message;
+            EXPECT_EQ(failure.message, c.message);
+        }
     }
 }
 

@@ -1,0 +1,44 @@
+#include "main/showntext.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+
+namespace staffmerge {
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes it leaves undefined map to
+// the control characters of the same value, as Windows itself converts them.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString FromCp1252(std::string_view bytes) {
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = (byte >= 0x80 && byte <= 0x9F) ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+}  // namespace
+
+QString ShownText(std::string_view bytes) {
+    const auto size = static_cast<qsizetype>(bytes.size());
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return QString::fromLatin1(bytes.data(), size);
+    }
+    // Stateless: each cell stands alone. ConvertInitialBom: a byte-order mark is shown, not eaten,
+    // since the cell holds it.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(QByteArrayView(bytes.data(), size));
+    return utf8.hasError() ? FromCp1252(bytes) : text;
+}
+
+}  // namespace staffmerge

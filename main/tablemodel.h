@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "tablestore/stringtable.h"
+
+namespace staffmerge {
+
+// Shows a StringTable to a view without copying it: rows below the fixed row are the model's
+// rows, and the fixed row, while the table has one, is the column header. Only the cells a view
+// asks for are ever turned into text, so a table at capacity shows at once.
+class TableModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    TableModel(const StringTable& table, QObject* parent);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Whether the table's row 0 is fixed and shown as the header.
+    [[nodiscard]] bool HasFixedRow() const noexcept { return table_.FixedRows() > 0; }
+
+    // Call around every change of the table, also one that fails halfway.
+    void BeginChange() { beginResetModel(); }
+    void EndChange() { endResetModel(); }
+
+private:
+    const StringTable& table_;
+};
+
+}  // namespace staffmerge

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+
+#include "main/applicationtitle.h"
+#include "main/placement.h"
+#include "main/showntext.h"
+
+namespace staffmerge {
+namespace {
+
+TEST(ShownText, Utf8WhenValidElseWindows1252) {
+    const struct {
+        std::string bytes;
+        QString shown;
+    } cases[] = {
+        {"Logon", QString::fromUtf8("Logon")},
+        {"J\xC3\xBCrgen", QString::fromUtf8("Jürgen")},  // UTF-8
+        {"M\xFCller", QString::fromUtf8("Müller")},      // Windows-1252
+        {"\x80 5 \x9F", QString::fromUtf8("€ 5 Ÿ")},     // where Windows-1252 is not Latin-1
+        {"\x81\x8D",
+         QString::fromUtf16(u"\u0081\u008D")},  // undefined in Windows-1252: kept as controls
+        {"\xC3\xBC \xFC", QString::fromUtf8("Ã¼ ü")},       // UTF-8 only when the whole cell is
+        {"\xC0\xAF", QString::fromUtf8("À¯")},              // an overlong form is no UTF-8
+        {"\xED\xA0\x80", QString::fromUtf16(u"í\u00A0€")},  // nor is a surrogate
+        {"\xEF\xBB\xBFX", QChar(0xFEFF) + QString("X")},    // a byte-order mark stays in the cell
+        {std::string("a\0b", 3), QString::fromUtf16(u"a\u0000b", 3)},
+        {"", QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShownText(c.bytes), c.shown) << c.bytes;
+    }
+}
+
+TEST(ApplicationTitle, FileNameCutBeforeFirstDotRestLowerCase) {
+    const struct {
+        const char* path;
+        QString title;
+    } cases[] = {
+        {"/usr/bin/staffmerge", QString::fromUtf8("staffmerge")},
+        {"/opt/tools/StaffMerge.BIN", QString::fromUtf8("Staffmerge")},
+        {"/a.b/Merge.Tool.exe", QString::fromUtf8("Merge")},
+        {"ÄRGER", QString::fromUtf8("Ärger")},
+        {"/x/.hidden", QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), c.title) << c.path;
+    }
+}
+
+TEST(CentredOn, MiddleOfScreenButTopLeftStaysOnIt) {
+    const struct {
+        QRect screen;
+        QSize outer;
+        QPoint topLeft;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, {1305, 751}, {307, 164}},
+        {{1920, 0, 2560, 1440}, {1305, 751}, {1920 + 627, 344}},
+        {{0, 0, 1024, 768}, {1305, 751}, {0, 8}},
+        {{0, 30, 800, 570}, {1305, 751}, {0, 30}},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = CentredOn(c.screen, c.outer);
+        EXPECT_EQ(placed.topLeft(), c.topLeft) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_EQ(placed.size(), c.outer);
+    }
+}
+
+}  // namespace
+}  // namespace staffmerge

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/tfmain.h"
+#include "testsupport/tempdir.h"
+
+namespace staffmerge {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+// What a modal message box showed.
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QMessageBox::StandardButton> buttons;
+    QRect frame;
+    QRect screen;
+};
+
+// Runs `action`, during which a modal message box is expected: reads it, then presses its OK.
+SeenBox AnswerBoxDuring(const std::function<void()>& action) {
+    SeenBox box;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (shown == nullptr || !shown->isVisible()) {
+            return;
+        }
+        poll.stop();
+        box.seen = true;
+        box.title = shown->windowTitle();
+        box.text = shown->text();
+        box.icon = shown->icon();
+        for (QAbstractButton* button : shown->buttons()) {
+            box.buttons.push_back(shown->standardButton(button));
+        }
+        box.frame = shown->frameGeometry();
+        box.screen = shown->screen()->availableGeometry();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return box;
+}
+
+// The title every box of this test program carries: its file name, cut at the first ".".
+const QString kTitle = QStringLiteral("staffmerge_window_test");
+
+// Every box has the application title and one OK button; they differ in icon and text.
+void ExpectBox(const SeenBox& box, QMessageBox::Icon icon, const char* text) {
+    ASSERT_TRUE(box.seen) << "no box for: " << text;
+    EXPECT_EQ(box.text, QString::fromUtf8(text));
+    EXPECT_EQ(box.icon, icon);
+    EXPECT_EQ(box.title, kTitle);
+    EXPECT_EQ(box.buttons, std::vector{QMessageBox::Ok});
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    template <typename T>
+    T* Find(const char* name) {
+        T* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+    QAbstractItemModel* Model(const char* grid) { return Find<QTableView>(grid)->model(); }
+
+    QString Shown(const char* grid, int row, int column) {
+        QAbstractItemModel* model = Model(grid);
+        return model->data(model->index(row, column)).toString();
+    }
+    QString Header(const char* grid, int column) {
+        return Model(grid)->headerData(column, Qt::Horizontal).toString();
+    }
+
+    SeenBox Click(const char* button) {
+        return AnswerBoxDuring([&] { Find<QPushButton>(button)->click(); });
+    }
+
+    // Points the edits at files in a fresh folder.
+    void UseFiles(const std::string& master, const std::string& ad, const std::string& ziel) {
+        Edit("Master")->setText(QString::fromStdString(dir.File(master)));
+        Edit("AD")->setText(QString::fromStdString(dir.File(ad)));
+        Edit("Ziel")->setText(QString::fromStdString(dir.File(ziel)));
+    }
+
+    TempDir dir;
+    Tfmain window;
+};
+
+constexpr char kMaster[] =
+    "Firma;Name;Logon\r\n"
+    "ACME;Anna Alt;anna\r\n"
+    "Beta;J\xFCrgen M\xFCller;juergen\r\n";
+// Fifteen fields; the logon is the second, the contacts the last six.
+constexpr char kDirectory[] =
+    "Name;Logon;a;b;c;d;e;f;g;Department;Job Title;Manager;Telephone;Mobile;SMTP\n"
+    "Anna;anna;;;;;;;;Sales;Lead;Chef;0711;0171;anna@example.org\n";
+
+TEST_F(WindowTest, StartsWithDefaultsAndTwoEmptyTables) {
+    EXPECT_EQ(window.windowTitle(), "fmain");
+    EXPECT_EQ(window.size(), QSize(1305, 751));
+    EXPECT_EQ(Edit("Master")->text(), R"(d:\transfer\tarvo\Tarvo mitarbeiter aktuell.csv)");
+    EXPECT_EQ(Edit("AD")->text(), R"(d:\transfer\tarvo\ad-benutzer.csv)");
+    EXPECT_EQ(Edit("Ziel")->text(), R"(d:\transfer\tarvo\Mitarbeiter.csv)");
+    EXPECT_EQ(Find<QPushButton>("Button1")->text(), "Read");
+    EXPECT_EQ(Find<QPushButton>("Button2")->text(), "Write");
+    const struct {
+        const char* name;
+        int columns;
+    } grids[] = {{"Gitter1", 3}, {"Gitter2", 15}};
+    for (const auto& grid : grids) {
+        // Five rows: the fixed one as the header, four below it.
+        EXPECT_EQ(Model(grid.name)->rowCount(), 4) << grid.name;
+        EXPECT_EQ(Model(grid.name)->columnCount(), grid.columns) << grid.name;
+        EXPECT_TRUE(Find<QTableView>(grid.name)->horizontalHeader()->isVisibleTo(&window));
+    }
+}
+
+TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThemInTabOrder) {
+    const struct {
+        const char* name;
+        QRect place;
+    } controls[] = {
+        {"Master", {10, 10, 236, 21}},  {"AD", {270, 10, 226, 21}},
+        {"Ziel", {515, 10, 246, 21}},   {"Button1", {770, 10, 75, 25}},
+        {"Button2", {875, 10, 75, 25}},
+    };
+    for (const auto& control : controls) {
+        EXPECT_EQ(Find<QWidget>(control.name)->geometry(), control.place) << control.name;
+        EXPECT_EQ(Find<QWidget>(control.name)->parentWidget()->objectName(), "Panel1");
+    }
+
+    std::vector<QString> tabOrder;
+    QWidget* widget = Edit("Master");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            tabOrder.push_back(widget->objectName());
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != Edit("Master"));
+    const std::vector<QString> expected = {"Master",  "AD",      "Ziel",   "Button1",
+                                           "Button2", "Gitter1", "Gitter2"};
+    EXPECT_EQ(tabOrder, expected);
+}
+
+TEST_F(WindowTest, ResizingGivesGitter2TheRest) {
+    window.show();
+    for (const QSize size : {QSize(1600, 900), QSize(1000, 500), QSize(1305, 751)}) {
+        window.resize(size);
+        window.layout()->activate();
+        EXPECT_EQ(Find<QFrame>("Panel1")->geometry(), QRect(0, 0, size.width(), 41));
+        EXPECT_EQ(Find<QWidget>("Gitter1")->geometry(), QRect(0, 41, 386, size.height() - 41));
+        EXPECT_EQ(Find<QWidget>("Gitter2")->geometry(),
+                  QRect(386, 41, size.width() - 386, size.height() - 41));
+        EXPECT_EQ(Edit("Ziel")->geometry(), QRect(515, 10, 246, 21));
+    }
+}
+
+TEST_F(WindowTest, ReadFillsBothTablesAndWriteSaysFertig) {
+    WriteBytes(dir.File("master.csv"), kMaster);
+    WriteBytes(dir.File("ad.csv"), kDirectory);
+    UseFiles("master.csv", "ad.csv", "out.csv");
+
+    EXPECT_FALSE(Click("Button1").seen);
+    // Row count = lines read; the header line is the fixed row.
+    ASSERT_EQ(Model("Gitter1")->rowCount(), 2);
+    EXPECT_EQ(Header("Gitter1", 2), "Logon");
+    EXPECT_EQ(Shown("Gitter1", 0, 1), "Anna Alt");
+    EXPECT_EQ(Shown("Gitter1", 1, 1), QString::fromUtf8("Jürgen Müller"));
+    ASSERT_EQ(Model("Gitter2")->rowCount(), 1);
+    EXPECT_EQ(Header("Gitter2", 14), "SMTP");
+    EXPECT_EQ(Shown("Gitter2", 0, 14), "anna@example.org");
+
+    const SeenBox done = Click("Button2");
+    ExpectBox(done, QMessageBox::NoIcon, "Fertig");
+    EXPECT_LE((done.frame.center() - done.screen.center()).manhattanLength(), 2);
+    EXPECT_EQ(ReadBytes(dir.File("out.csv")),
+              "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+              "Primary SMTP Address\r\n"
+              "ACME;Anna Alt;anna;\"Sales\";\"Lead\";\"Chef\";\"0711\";\"0171\";"
+              "\"anna@example.org\";\r\n");
+}
+
+TEST_F(WindowTest, MissingSourceShowsErrorAndReadWorksAfterCorrection) {
+    WriteBytes(dir.File("master.csv"), kMaster);
+    WriteBytes(dir.File("ad.csv"), kDirectory);
+    UseFiles("missing.csv", "ad.csv", "out.csv");
+
+    ExpectBox(Click("Button1"), QMessageBox::Critical, "Datei nicht gefunden.");
+    EXPECT_EQ(Model("Gitter1")->rowCount(), 4);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    Edit("Master")->setText(QString::fromStdString(dir.File("master.csv")));
+    EXPECT_FALSE(Click("Button1").seen);
+    EXPECT_EQ(Model("Gitter1")->rowCount(), 2);
+    EXPECT_EQ(Model("Gitter2")->rowCount(), 1);
+}
+
+TEST_F(WindowTest, FailedReadLeavesEachViewShowingItsTable) {
+    WriteBytes(dir.File("master.csv"), kMaster);
+    WriteBytes(dir.File("ad.csv"), kDirectory);
+    WriteBytes(dir.File("one-line.csv"), "Firma;Name;Logon\r\n");
+    UseFiles("master.csv", "ad.csv", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+
+    // The employee list loads (one line: the table loses its fixed row), the export is a folder.
+    Edit("Master")->setText(QString::fromStdString(dir.File("one-line.csv")));
+    Edit("AD")->setText(QString::fromStdString(dir.Path()));
+    ExpectBox(Click("Button1"), QMessageBox::Critical, "Dateizugriff verweigert.");
+    ASSERT_EQ(Model("Gitter1")->rowCount(), 1);
+    EXPECT_TRUE(Find<QTableView>("Gitter1")->horizontalHeader()->isHidden());
+    EXPECT_EQ(Shown("Gitter1", 0, 2), "Logon");
+    ASSERT_EQ(Model("Gitter2")->rowCount(), 1);
+    EXPECT_EQ(Shown("Gitter2", 0, 1), "anna");
+
+    // Write uses the tables as they are: no employee row is left to match.
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+    EXPECT_EQ(ReadBytes(dir.File("out.csv")),
+              "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+              "Primary SMTP Address\r\n");
+}
+
+TEST_F(WindowTest, FailedWriteShowsErrorNotFertig) {
+    UseFiles("master.csv", "ad.csv", "no-such-folder/out.csv");
+    ExpectBox(Click("Button2"), QMessageBox::Critical, "Ungültiger Dateiname.");
+}
+
+}  // namespace
+}  // namespace staffmerge
