@@ -12,9 +12,12 @@
 #include <QTableView>
 #include <QTimer>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "main/commandrunner.h"
 #include "main/tfmain.h"
 #include "testsupport/tempdir.h"
 
@@ -86,6 +89,8 @@ protected:
     }
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
     QAbstractItemModel* Model(const char* grid) { return Find<QTableView>(grid)->model(); }
+    // The rows the view itself knows of, which lag behind a table whose change it was not told.
+    int ShownRows(const char* grid) { return Find<QTableView>(grid)->verticalHeader()->count(); }
 
     QString Shown(const char* grid, int row, int column) {
         QAbstractItemModel* model = Model(grid);
@@ -133,7 +138,7 @@ TEST_F(WindowTest, StartsWithDefaultsAndTwoEmptyTables) {
     } grids[] = {{"Gitter1", 3}, {"Gitter2", 15}};
     for (const auto& grid : grids) {
         // Five rows: the fixed one as the header, four below it.
-        EXPECT_EQ(Model(grid.name)->rowCount(), 4) << grid.name;
+        EXPECT_EQ(ShownRows(grid.name), 4) << grid.name;
         EXPECT_EQ(Model(grid.name)->columnCount(), grid.columns) << grid.name;
         EXPECT_TRUE(Find<QTableView>(grid.name)->horizontalHeader()->isVisibleTo(&window));
     }
@@ -186,11 +191,11 @@ TEST_F(WindowTest, ReadFillsBothTablesAndWriteSaysFertig) {
 
     EXPECT_FALSE(Click("Button1").seen);
     // Row count = lines read; the header line is the fixed row.
-    ASSERT_EQ(Model("Gitter1")->rowCount(), 2);
+    ASSERT_EQ(ShownRows("Gitter1"), 2);
     EXPECT_EQ(Header("Gitter1", 2), "Logon");
     EXPECT_EQ(Shown("Gitter1", 0, 1), "Anna Alt");
     EXPECT_EQ(Shown("Gitter1", 1, 1), QString::fromUtf8("Jürgen Müller"));
-    ASSERT_EQ(Model("Gitter2")->rowCount(), 1);
+    ASSERT_EQ(ShownRows("Gitter2"), 1);
     EXPECT_EQ(Header("Gitter2", 14), "SMTP");
     EXPECT_EQ(Shown("Gitter2", 0, 14), "anna@example.org");
 
@@ -210,13 +215,13 @@ TEST_F(WindowTest, MissingSourceShowsErrorAndReadWorksAfterCorrection) {
     UseFiles("missing.csv", "ad.csv", "out.csv");
 
     ExpectBox(Click("Button1"), QMessageBox::Critical, "Datei nicht gefunden.");
-    EXPECT_EQ(Model("Gitter1")->rowCount(), 4);
+    EXPECT_EQ(ShownRows("Gitter1"), 4);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     Edit("Master")->setText(QString::fromStdString(dir.File("master.csv")));
     EXPECT_FALSE(Click("Button1").seen);
-    EXPECT_EQ(Model("Gitter1")->rowCount(), 2);
-    EXPECT_EQ(Model("Gitter2")->rowCount(), 1);
+    EXPECT_EQ(ShownRows("Gitter1"), 2);
+    EXPECT_EQ(ShownRows("Gitter2"), 1);
 }
 
 TEST_F(WindowTest, FailedReadLeavesEachViewShowingItsTable) {
@@ -230,10 +235,10 @@ TEST_F(WindowTest, FailedReadLeavesEachViewShowingItsTable) {
     Edit("Master")->setText(QString::fromStdString(dir.File("one-line.csv")));
     Edit("AD")->setText(QString::fromStdString(dir.Path()));
     ExpectBox(Click("Button1"), QMessageBox::Critical, "Dateizugriff verweigert.");
-    ASSERT_EQ(Model("Gitter1")->rowCount(), 1);
+    ASSERT_EQ(ShownRows("Gitter1"), 1);
     EXPECT_TRUE(Find<QTableView>("Gitter1")->horizontalHeader()->isHidden());
     EXPECT_EQ(Shown("Gitter1", 0, 2), "Logon");
-    ASSERT_EQ(Model("Gitter2")->rowCount(), 1);
+    ASSERT_EQ(ShownRows("Gitter2"), 1);
     EXPECT_EQ(Shown("Gitter2", 0, 1), "anna");
 
     // Write uses the tables as they are: no employee row is left to match.
@@ -246,6 +251,30 @@ TEST_F(WindowTest, FailedReadLeavesEachViewShowingItsTable) {
 TEST_F(WindowTest, FailedWriteShowsErrorNotFertig) {
     UseFiles("master.csv", "ad.csv", "no-such-folder/out.csv");
     ExpectBox(Click("Button2"), QMessageBox::Critical, "Ungültiger Dateiname.");
+}
+
+TEST_F(WindowTest, ShowsAtItsOuterSizeOnTheScreen) {
+    window.ShowCentred();
+    EXPECT_EQ(window.frameGeometry().size(), QSize(1305, 751));
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry().topLeft()));
+}
+
+TEST(RunCommand, UnexpectedFailuresAreShownNotThrown) {
+    const struct {
+        std::function<void()> command;
+        const char* shown;
+    } cases[] = {
+        {[] { throw std::bad_alloc(); }, "Nicht genug Arbeitsspeicher."},
+        {[] { throw std::out_of_range("Zeile"); }, "Interner Fehler: Zeile."},
+    };
+    for (const auto& c : cases) {
+        bool finished = true;
+        ExpectBox(AnswerBoxDuring([&] { finished = RunCommand(nullptr, c.command); }),
+                  QMessageBox::Critical, c.shown);
+        EXPECT_FALSE(finished);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_TRUE(RunCommand(nullptr, [] {}));
 }
 
 }  // namespace
