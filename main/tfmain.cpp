@@ -82,6 +82,13 @@ Tfmain::Tfmain(QWidget* parent)
     resize(kOuterSize);
 }
 
+Tfmain::~Tfmain() {
+    // A view still reads its table while QWidget takes it down, after the tables (members) are
+    // gone; so the views go first.
+    delete Gitter1;
+    delete Gitter2;
+}
+
 void Tfmain::SetFont() {
     QFont font = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
                      ? QFont(QStringLiteral("MS Sans Serif"))

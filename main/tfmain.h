@@ -21,6 +21,9 @@ public:
     static constexpr QSize kOuterSize{1305, 751};
 
     explicit Tfmain(QWidget* parent = nullptr);
+    ~Tfmain() override;
+    Tfmain(const Tfmain&) = delete;
+    Tfmain& operator=(const Tfmain&) = delete;
 
     // Shows the window at its outer size in the middle of the screen.
     void ShowCentred();

@@ -188,7 +188,6 @@ TEST_F(WindowTest, ReadFillsBothTablesAndWriteSaysFertig) {
     WriteBytes(dir.File("master.csv"), kMaster);
     WriteBytes(dir.File("ad.csv"), kDirectory);
     UseFiles("master.csv", "ad.csv", "out.csv");
-
     EXPECT_FALSE(Click("Button1").seen);
     // Row count = lines read; the header line is the fixed row.
     ASSERT_EQ(ShownRows("Gitter1"), 2);
@@ -257,6 +256,28 @@ TEST_F(WindowTest, ShowsAtItsOuterSizeOnTheScreen) {
     window.ShowCentred();
     EXPECT_EQ(window.frameGeometry().size(), QSize(1305, 751));
     EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry().topLeft()));
+}
+
+TEST(Tfmain, ClosesRightAfterAReadWithoutTouchingFreedTables) {
+    // Big enough that the employee list's buffer is given back to the system when freed, so a
+    // late read of it crashes even without the sanitizers.
+    std::string master = "Firma;Name;Logon\r\n";
+    for (int row = 1; row < 100000; ++row) {
+        master += "ACME;Person " + std::to_string(row) + ";p" + std::to_string(row) + "\r\n";
+    }
+    TempDir dir;
+    WriteBytes(dir.File("master.csv"), master);
+    WriteBytes(dir.File("ad.csv"), kDirectory);
+    {
+        Tfmain window;
+        window.findChild<QLineEdit*>("Master")->setText(
+            QString::fromStdString(dir.File("master.csv")));
+        window.findChild<QLineEdit*>("AD")->setText(QString::fromStdString(dir.File("ad.csv")));
+        window.show();
+        window.Button1Click();
+        EXPECT_EQ(window.findChild<QTableView*>("Gitter1")->verticalHeader()->count(), 99999);
+        // Taken down with the views' layout still pending, so they ask the tables once more.
+    }
 }
 
 TEST(RunCommand, UnexpectedFailuresAreShownNotThrown) {

@@ -1,0 +1,146 @@
+// Times the window at a large load, headless: from the click on "Read" until both views have
+// painted their rows, against the bare Read command on the same files, and the time to scroll
+// from the first row to the last and back.
+//
+//   staffmerge_window_bench MASTER AD [RUNS]
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "commands/columns.h"
+#include "commands/readcommand.h"
+#include "main/tfmain.h"
+#include "tablestore/stringtable.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+template <typename T>
+T* Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(name);
+    if (child == nullptr) {
+        std::fprintf(stderr, "window has no %s\n", name);
+        std::exit(1);
+    }
+    return child;
+}
+
+// Paints the view at once, as the screen would show it next.
+void Paint(QTableView* view) {
+    view->viewport()->repaint();
+}
+
+struct Sample {
+    double readCommand = 0;
+    double readShown = 0;
+    double scrollDownUp = 0;
+    double pageStep = 0;
+    int rows = 0;
+};
+
+Sample RunOnce(const QString& master, const QString& ad) {
+    Sample sample;
+    {
+        staffmerge::StringTable employees(staffmerge::columns::kEmployeeColumns);
+        staffmerge::StringTable directory(staffmerge::columns::kDirectoryColumns);
+        sample.readCommand = SecondsOf([&] {
+            staffmerge::ReadCommand(master.toStdString(), ad.toStdString(), employees, directory);
+        });
+    }
+
+    staffmerge::Tfmain window;
+    Child<QLineEdit>(window, "Master")->setText(master);
+    Child<QLineEdit>(window, "AD")->setText(ad);
+    window.show();
+    QApplication::processEvents();
+    auto* employees = Child<QTableView>(window, "Gitter1");
+    auto* directory = Child<QTableView>(window, "Gitter2");
+    sample.readShown = SecondsOf([&] {
+        Child<QPushButton>(window, "Button1")->click();
+        Paint(employees);
+        Paint(directory);
+    });
+    sample.rows = directory->verticalHeader()->count();
+
+    QScrollBar* bar = directory->verticalScrollBar();
+    sample.scrollDownUp = SecondsOf([&] {
+        bar->setValue(bar->maximum());
+        Paint(directory);
+        bar->setValue(0);
+        Paint(directory);
+    });
+    constexpr int kPages = 1000;
+    sample.pageStep = SecondsOf([&] {
+                          for (int page = 0; page < kPages; ++page) {
+                              bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+                              Paint(directory);
+                          }
+                      }) /
+                      kPages;
+    return sample;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 3 || arguments.size() > 4) {
+        std::fprintf(stderr, "usage: staffmerge_window_bench MASTER AD [RUNS]\n");
+        return 2;
+    }
+    const int runs = arguments.size() == 4 ? arguments[3].toInt() : 5;
+    if (runs < 1) {
+        std::fprintf(stderr, "RUNS must be a positive number\n");
+        return 2;
+    }
+    std::vector<double> readCommand, readShown, scroll, page;
+    int rows = 0;
+    for (int run = 1; run <= runs; ++run) {
+        const Sample sample = RunOnce(arguments[1], arguments[2]);
+        std::fprintf(stderr, "run %d: read %.3f s, read shown %.3f s, scroll %.2f ms\n", run,
+                     sample.readCommand, sample.readShown, sample.scrollDownUp * 1e3);
+        readCommand.push_back(sample.readCommand);
+        readShown.push_back(sample.readShown);
+        scroll.push_back(sample.scrollDownUp);
+        page.push_back(sample.pageStep);
+        rows = sample.rows;
+    }
+    const double command = Median(readCommand);
+    const double shown = Median(readShown);
+    std::printf("rows shown in Gitter2          %d\n", rows);
+    std::printf("Read command alone             %.3f s\n", command);
+    std::printf("Read click until both painted  %.3f s  (%.2fx the command)\n", shown,
+                shown / command);
+    std::printf("scroll first -> last -> first  %.2f ms\n", Median(scroll) * 1e3);
+    std::printf("one page down, painted         %.3f ms\n", Median(page) * 1e3);
+    std::printf("median of %d runs\n", runs);
+    return 0;
+}
