@@ -12,10 +12,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// An employee field is written bare, as it always was, unless it holds the separator: bare, that
-// would split the record, so it goes in quotes as it stood in the employee list.
+// An employee field is written bare, as it always was, unless a reader of the merged file would
+// split it differently: one that holds the separator would split the record, and one that opens
+// with a quote (blanks before it were stripped on loading) would be read as a quoted field
+// running on to the next quote before a separator. Either goes in quotes, which reads back as
+// the field itself.
 void AppendEmployeeField(FileWriter& out, std::string_view value) {
-    if (value.find(columns::kSeparator) == std::string_view::npos) {
+    if (value.find(columns::kSeparator) == std::string_view::npos && !value.starts_with('"')) {
         out.Append(value);
         out.Append(";");
     } else {

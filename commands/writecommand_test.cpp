@@ -8,6 +8,7 @@
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/subprocess.h"
 #include "testsupport/tempdir.h"
+#include "texttools/nextfield.h"
 
 namespace staffmerge {
 namespace {
@@ -53,6 +54,47 @@ TEST_F(WriteCommandTest, MergesOnTheLogonName) {
             "\"Meier; S\xf6hne\";Eva;eva;\"a;b\"\"c\";\"\";\"\";\"\";\"\";\"eva@firma.de\";\r\n"
             "ACME;Jan again;jan;\"Vertrieb\";\"Chef\";\"CN=Boss\\, Big,OU=Users\";"
             "\"+49 1\";\"+49 2\";\"jan@firma.de\";\r\n");
+}
+
+// Each merged line after the header, split as a reader splits it: its fields and, last, what
+// is left after the ninth.
+std::vector<std::vector<std::string>> SplitRecords(std::string_view merged) {
+    std::vector<std::vector<std::string>> records;
+    merged.remove_prefix(std::min(merged.size(), kHeaderLine.size()));
+    while (!merged.empty()) {
+        const size_t end = merged.find("\r\n");
+        std::string_view rest = merged.substr(0, end);
+        merged.remove_prefix(end == std::string_view::npos ? merged.size() : end + 2);
+        records.emplace_back();
+        std::string_view field;
+        for (int i = 0; i < 9 && !rest.empty(); ++i) {
+            NextField(rest, columns::kSeparator, field);
+            records.back().emplace_back(field);
+        }
+        records.back().emplace_back(rest);
+    }
+    return records;
+}
+
+TEST_F(WriteCommandTest, RecordsSplitBackIntoTheirNineFields) {
+    // Employee fields as the loader can leave them: holding the separator, or opening with a
+    // quote once the blanks before it were stripped. Written bare, either would pull the fields
+    // after it into itself when the merged file is read.
+    const std::string master =
+        "F;N;L\r\n"
+        "\"Meier; S\xf6hne\"; \"Jupp\" Schmitz;jupp\r\n"
+        "\x01\"ACME;Eva;eva\r\n";
+    const std::string ad = "0;L\r\nx;jupp;;;;;;;;D1\r\nx;eva;;;;;;;;D2\r\n";
+    const std::string merged = ReadAndWrite(master, ad);
+    EXPECT_EQ(merged, kHeaderLine +
+                          "\"Meier; S\xf6hne\";\"\"Jupp\" Schmitz\";jupp;"
+                          "\"D1\";\"\";\"\";\"\";\"\";\"\";\r\n"
+                          "\"\"ACME\";Eva;eva;\"D2\";\"\";\"\";\"\";\"\";\"\";\r\n");
+    using Fields = std::vector<std::string>;
+    EXPECT_EQ(SplitRecords(merged),
+              (std::vector<Fields>{
+                  {"Meier; S\xf6hne", "\"Jupp\" Schmitz", "jupp", "D1", "", "", "", "", "", ""},
+                  {"\"ACME", "Eva", "eva", "D2", "", "", "", "", "", ""}}));
 }
 
 TEST_F(WriteCommandTest, KeepsTheEmployeeOrderOverManyRows) {
