@@ -2,30 +2,35 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace staffmerge {
 
 FileWriter::FileWriter(const std::string& fileName, SystemCalls& calls)
     : file_(fileName, O_WRONLY | O_CREAT | O_TRUNC, FileAction::kWrite, calls),
-      buffer_(new char[kBlock]) {}
+      buffer_(kFirstBuffer) {}
 
 void FileWriter::Append(std::string_view bytes) {
-    if (bytes.size() > kBlock - used_) {
+    if (bytes.size() > kBlock - buffer_.Size()) {
         Flush();
         if (bytes.size() >= kBlock) {
             file_.WriteAll(bytes.data(), bytes.size());
             return;
         }
     }
-    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
-    used_ += bytes.size();
+    const size_t used = buffer_.Size() + bytes.size();
+    if (used > buffer_.Capacity()) {
+        buffer_.Reserve(std::min(kBlock, std::max(used, buffer_.Capacity() * 2)));
+    }
+    std::memcpy(buffer_.Data() + buffer_.Size(), bytes.data(), bytes.size());
+    buffer_.SetSize(used);
 }
 
 void FileWriter::Flush() {
-    const size_t used = used_;
-    used_ = 0;
-    file_.WriteAll(buffer_.get(), used);
+    const size_t used = buffer_.Size();
+    buffer_.SetSize(0);
+    file_.WriteAll(buffer_.Data(), used);
 }
 
 void FileWriter::Close() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "fileio/filehandle.h"
 #include "fileio/systemcalls.h"
+#include "memory/bytebuffer.h"
 
 namespace staffmerge {
 
@@ -23,10 +23,12 @@ private:
     void Flush();
 
     static constexpr size_t kBlock = size_t{1} << 20;
+    // The buffer starts small and grows with what is written, up to one block, so that a small
+    // file does not cost a block of fresh memory.
+    static constexpr size_t kFirstBuffer = size_t{64} << 10;
 
     FileHandle file_;
-    std::unique_ptr<char[]> buffer_;
-    size_t used_ = 0;
+    ByteBuffer buffer_;
 };
 
 }  // namespace staffmerge
