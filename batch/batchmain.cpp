@@ -38,7 +38,8 @@ void PrintHelp(std::ostream& out) {
 
 }  // namespace
 
-int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
+int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
+              SystemCalls& calls) {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         PrintHelp(out);
         return kExitDone;
@@ -54,8 +55,8 @@ int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, st
     try {
         StringTable employees(columns::kEmployeeColumns);
         StringTable directory(columns::kDirectoryColumns);
-        ReadCommand(master, ad, employees, directory);
-        WriteCommand(employees, directory, ziel);
+        ReadCommand(master, ad, employees, directory, calls);
+        WriteCommand(employees, directory, ziel, calls);
     } catch (...) {
         const Failure failure = DescribeCurrentException();
         err << kProgram << ": ";

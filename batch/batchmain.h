@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "fileio/systemcalls.h"
+
 namespace staffmerge {
 
 inline constexpr int kExitDone = 0;
@@ -13,6 +15,6 @@ inline constexpr int kExitUsage = 2;
 // The batch command: `staffmerge-batch MASTER AD ZIEL` reads both files into fresh tables, as the
 // window has them at start, and writes the merged file. Returns the exit status.
 [[nodiscard]] int BatchMain(std::span<const std::string_view> arguments, std::ostream& out,
-                            std::ostream& err);
+                            std::ostream& err, SystemCalls& calls = RealSystemCalls());
 
 }  // namespace staffmerge

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string>
+#include <vector>
+
 #include "errors/ioerror.h"
+#include "testsupport/descriptors.h"
+#include "testsupport/faultycalls.h"
+#include "testsupport/ioerrorcode.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -63,6 +70,77 @@ TEST_F(ReadCommandTest, LoadingTwiceIsLikeLoadingOnce) {
     EXPECT_EQ(employees.RowCount(), 2);
     EXPECT_EQ(directory.RowCount(), 3);
     EXPECT_EQ(directory.Cell(1, 1), "jan");
+}
+
+// All a table shows and holds: its row counts and every cell of the first `rows` rows.
+struct TableState {
+    int rowCount;
+    int fixedRows;
+    std::vector<std::string> cells;
+    bool operator==(const TableState&) const = default;
+};
+
+TableState StateOf(const StringTable& table, int rows) {
+    TableState state{table.RowCount(), table.FixedRows(), {}};
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            state.cells.emplace_back(table.Cell(column, row));
+        }
+    }
+    return state;
+}
+
+TEST_F(ReadCommandTest, FailureAtAnyCallLeavesTheTableBeingReadAsItWas) {
+    // The tables hold an earlier load, with more rows than the new files, so that a partial
+    // load would show in the rows either file reaches.
+    const std::string oldMaster = dir.File("old-master.csv");
+    const std::string oldAd = dir.File("old-ad.csv");
+    std::string employeeLines = "Firma;Name;Logon\r\n";
+    std::string directoryLines = "h;Logon\r\n";
+    for (int i = 0; i < 40; ++i) {
+        employeeLines += "Neu;Person " + std::to_string(i) + ";p" + std::to_string(i) + "\r\n";
+        directoryLines += "x;p" + std::to_string(i) + ";;;;;;;;IT;;;;;p@firma.de\r\n";
+    }
+    testing::WriteBytes(master, employeeLines);
+    testing::WriteBytes(ad, directoryLines);
+    testing::WriteBytes(oldMaster, employeeLines + employeeLines);
+    testing::WriteBytes(oldAd, "alt;alt\r\n" + directoryLines + directoryLines);
+    constexpr int kRows = 90;
+
+    const auto loadOld = [&] {
+        employees = StringTable(3);
+        directory = StringTable(15);
+        ReadCommand(oldMaster, oldAd, employees, directory);
+    };
+    loadOld();
+    const TableState oldEmployees = StateOf(employees, kRows);
+    const TableState oldDirectory = StateOf(directory, kRows);
+    testing::FaultyCalls clean(testing::FaultyCalls::Call::kNone, 0);
+    clean.maxRead = 97;
+    ReadCommand(master, ad, employees, directory, clean);
+    const TableState newEmployees = StateOf(employees, kRows);
+    ASSERT_NE(newEmployees, oldEmployees);
+
+    using Call = testing::FaultyCalls::Call;
+    for (const Call call : {Call::kOpen, Call::kFstat, Call::kRead, Call::kClose}) {
+        for (int point = 0; point < clean.Made(call); ++point) {
+            loadOld();
+            const int descriptors = testing::OpenDescriptorCount();
+            testing::FaultyCalls calls(call, EIO, point);
+            calls.maxRead = 97;
+            const int code =
+                testing::IoErrorCode([&] { ReadCommand(master, ad, employees, directory, calls); });
+            const std::string where = "call " + std::to_string(static_cast<int>(call)) +
+                                      " number " + std::to_string(point);
+            EXPECT_EQ(code, iocode::kReadFault) << where;
+            EXPECT_EQ(testing::OpenDescriptorCount(), descriptors) << where;
+            // The employee list is complete before the export is opened.
+            EXPECT_EQ(StateOf(employees, kRows),
+                      calls.failedFile == master ? oldEmployees : newEmployees)
+                << where;
+            EXPECT_EQ(StateOf(directory, kRows), oldDirectory) << where;
+        }
+    }
 }
 
 }  // namespace
