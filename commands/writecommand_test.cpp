@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "commands/columns.h"
 #include "commands/readcommand.h"
 #include "errors/ioerror.h"
@@ -142,6 +145,32 @@ TEST_F(WriteCommandTest, RowsBeyondTheRowCountAreNotMerged) {
     ReadAndWrite("F;N;L\r\nA;a;a\r\nB;b;b\r\n", "0;L\r\nx;a\r\nx;b\r\n");
     ReadAndWrite("F;N;L\r\nA;a;a\r\n", "0;L\r\nx;a\r\n");  // row 2 of both keeps "b", hidden
     EXPECT_EQ(testing::ReadBytes(target), kHeaderLine + "A;a;a;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
+}
+
+TEST_F(WriteCommandTest, WritesFromTheTablesWhateverBecameOfTheInputs) {
+    const std::string master = dir.File("master.csv");
+    const std::string ad = dir.File("ad.csv");
+    const std::string merged = ReadAndWrite("F;N;L\r\nA;Jan;jan\r\n", "0;L\r\nx;jan;;;;;;;;IT\r\n");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::string target;
+    } cases[] = {
+        {"both inputs deleted",
+         [&] {
+             std::filesystem::remove(master);
+             std::filesystem::remove(ad);
+         },
+         target},
+        {"export emptied", [&] { testing::WriteBytes(ad, ""); }, target},
+        {"merged file written over the employee list", [] {}, master},
+    };
+    for (const auto& c : cases) {
+        ReadAndWrite("F;N;L\r\nA;Jan;jan\r\n", "0;L\r\nx;jan;;;;;;;;IT\r\n");
+        c.change();
+        WriteCommand(employees, directory, c.target);
+        EXPECT_EQ(testing::ReadBytes(c.target), merged) << c.what;
+    }
 }
 
 TEST_F(WriteCommandTest, FailuresCarryTheirCode) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include "batch/batchmain.h"
 #include "testsupport/descriptors.h"
 #include "testsupport/faultycalls.h"
+#include "testsupport/subprocess.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -115,6 +118,100 @@ TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
             EXPECT_EQ(outcome.out, "Fertig\n") << static_cast<int>(call) << " " << point;
             EXPECT_EQ(testing::ReadBytes(target), merged) << static_cast<int>(call) << " " << point;
         }
+    }
+}
+
+// Failures the system itself causes, each in a child process that lowers its limit of open files
+// or drops root's privileges (root opens every file whatever its permissions). The child runs
+// the batch command in process, so that no program has to be loaded under the lowered limit, and
+// leaves what it printed in a file for the test to compare.
+class BatchSystemFailures : public ::testing::Test {
+protected:
+    struct Child {
+        rlim_t openFiles = 0;  // 0: the limit as it is
+        bool unprivileged = false;
+    };
+
+    Outcome Run(Child child, const std::string& adFile, const std::string& targetFile) {
+        const std::string printed = dir.File("printed");
+        const auto body = [&] {
+            const std::string_view arguments[] = {master, adFile, targetFile};
+            std::ostringstream out;
+            std::ostringstream err;
+            struct rlimit limit {};
+            if (child.openFiles > 0) {
+                // A first run before the limit drops: a sanitizer's first check of a call needs
+                // descriptors of its own.
+                const std::string_view warmUp[] = {master, ad, dir.File("warm-up.csv")};
+                (void)BatchMain(warmUp, out, err);
+                out.str("");
+                err.str("");
+                getrlimit(RLIMIT_NOFILE, &limit);
+                const struct rlimit lowered = {child.openFiles, limit.rlim_max};
+                if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) {
+                    return 254;
+                }
+            }
+            const int status = BatchMain(arguments, out, err);
+            if (child.openFiles > 0) {
+                setrlimit(RLIMIT_NOFILE, &limit);  // to write down what was printed
+            }
+            testing::WriteBytes(printed, out.str() + "|" + err.str());
+            return status;
+        };
+        std::filesystem::remove(printed);
+        const int status =
+            child.unprivileged ? testing::RunInChildUnprivileged(body) : testing::RunInChild(body);
+        const std::string both = testing::Exists(printed) ? testing::ReadBytes(printed) : "|";
+        const size_t bar = both.find('|');
+        return {status, both.substr(0, bar), both.substr(bar + 1)};
+    }
+
+    testing::TempDir dir;
+    std::string master = kData + "/master.csv";
+    std::string ad = kData + "/ad.csv";
+    std::string target = dir.File("out.csv");
+};
+
+TEST_F(BatchSystemFailures, OpenFileLimit) {
+    // Standard input, output and error hold descriptors 0 to 2. The command holds one file at a
+    // time, so one more descriptor is enough, and none is too few.
+    const Outcome enough = Run({.openFiles = 4}, ad, target);
+    EXPECT_EQ(enough.status, kExitDone) << enough.err;
+    EXPECT_EQ(enough.out, "Fertig\n");
+    EXPECT_EQ(testing::ReadBytes(target), testing::ReadBytes(kData + "/expected.csv"));
+
+    std::filesystem::remove(target);
+    const Outcome tooFew = Run({.openFiles = 3}, ad, target);
+    EXPECT_EQ(tooFew.status, kExitFailed);
+    EXPECT_EQ(tooFew.out, "");
+    EXPECT_EQ(tooFew.err, "staffmerge-batch: " + master + ": Zu viele geöffnete Dateien.\n");
+    EXPECT_FALSE(testing::Exists(target));
+}
+
+TEST_F(BatchSystemFailures, AccessDeniedForAnOrdinaryUser) {
+    const std::string unreadable = dir.File("ad.csv");
+    testing::WriteBytes(unreadable, testing::ReadBytes(ad));
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    const std::string lockedFolder = dir.File("locked");
+    ASSERT_EQ(::mkdir(lockedFolder.c_str(), 0555), 0);
+    const struct {
+        const char* what;
+        std::string ad;
+        std::string target;
+        std::string err;
+    } cases[] = {
+        {"unreadable export", unreadable, target,
+         "staffmerge-batch: " + unreadable + ": Dateizugriff verweigert.\n"},
+        {"target in a folder without write permission", ad, lockedFolder + "/out.csv",
+         "staffmerge-batch: " + lockedFolder + "/out.csv: Dateizugriff verweigert.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run({.unprivileged = true}, c.ad, c.target);
+        EXPECT_EQ(outcome.status, kExitFailed) << c.what;
+        EXPECT_EQ(outcome.out, "") << c.what;
+        EXPECT_EQ(outcome.err, c.err) << c.what;
+        EXPECT_FALSE(testing::Exists(c.target)) << c.what;
     }
 }
 
