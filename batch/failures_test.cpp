@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -128,7 +129,7 @@ TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
 class BatchSystemFailures : public ::testing::Test {
 protected:
     struct Child {
-        rlim_t openFiles = 0;  // 0: the limit as it is
+        int freeDescriptors = -1;  // how many the command may open; -1: the limit as it is
         bool unprivileged = false;
     };
 
@@ -139,21 +140,26 @@ protected:
             std::ostringstream out;
             std::ostringstream err;
             struct rlimit limit {};
-            if (child.openFiles > 0) {
+            if (child.freeDescriptors >= 0) {
                 // A first run before the limit drops: a sanitizer's first check of a call needs
                 // descriptors of its own.
                 const std::string_view warmUp[] = {master, ad, dir.File("warm-up.csv")};
                 (void)BatchMain(warmUp, out, err);
                 out.str("");
                 err.str("");
+                // Descriptors below the lowest free one are all taken, so a limit that many above
+                // it leaves exactly that many.
+                const int lowestFree = dup(STDERR_FILENO);
+                close(lowestFree);
                 getrlimit(RLIMIT_NOFILE, &limit);
-                const struct rlimit lowered = {child.openFiles, limit.rlim_max};
+                const struct rlimit lowered = {
+                    static_cast<rlim_t>(lowestFree + child.freeDescriptors), limit.rlim_max};
                 if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) {
                     return 254;
                 }
             }
             const int status = BatchMain(arguments, out, err);
-            if (child.openFiles > 0) {
+            if (child.freeDescriptors >= 0) {
                 setrlimit(RLIMIT_NOFILE, &limit);  // to write down what was printed
             }
             testing::WriteBytes(printed, out.str() + "|" + err.str());
@@ -174,15 +180,14 @@ protected:
 };
 
 TEST_F(BatchSystemFailures, OpenFileLimit) {
-    // Standard input, output and error hold descriptors 0 to 2. The command holds one file at a
-    // time, so one more descriptor is enough, and none is too few.
-    const Outcome enough = Run({.openFiles = 4}, ad, target);
+    // The command holds one file at a time, so one free descriptor is enough, and none too few.
+    const Outcome enough = Run({.freeDescriptors = 1}, ad, target);
     EXPECT_EQ(enough.status, kExitDone) << enough.err;
     EXPECT_EQ(enough.out, "Fertig\n");
     EXPECT_EQ(testing::ReadBytes(target), testing::ReadBytes(kData + "/expected.csv"));
 
     std::filesystem::remove(target);
-    const Outcome tooFew = Run({.openFiles = 3}, ad, target);
+    const Outcome tooFew = Run({.freeDescriptors = 0}, ad, target);
     EXPECT_EQ(tooFew.status, kExitFailed);
     EXPECT_EQ(tooFew.out, "");
     EXPECT_EQ(tooFew.err, "staffmerge-batch: " + master + ": Zu viele geöffnete Dateien.\n");
