@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/columns.h"
+#include "commands/readcommand.h"
+#include "commands/writecommand.h"
+#include "errors/error.h"
+#include "testsupport/tempdir.h"
+
+namespace staffmerge {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kHeaderLine = std::string(kMergedHeader) + "\r\n";
+const std::string kNoContacts = "\"\";\"\";\"\";\"\";\"\";\r\n";  // the last five, empty
+
+// Inputs no export should hold but a user may still pick: each is read and merged by the rules,
+// without a crash; the big ones are made here, never kept in the repository.
+class HostileInput : public ::testing::Test {
+protected:
+    std::string ReadAndWrite(const std::string& masterBytes, const std::string& adBytes) {
+        testing::WriteBytes(master, masterBytes);
+        testing::WriteBytes(ad, adBytes);
+        ReadCommand(master, ad, employees, directory);
+        WriteCommand(employees, directory, target);
+        return testing::ReadBytes(target);
+    }
+
+    testing::TempDir dir;
+    std::string master = dir.File("master.csv");
+    std::string ad = dir.File("ad.csv");
+    std::string target = dir.File("out.csv");
+    StringTable employees{columns::kEmployeeColumns};
+    StringTable directory{columns::kDirectoryColumns};
+};
+
+TEST_F(HostileInput, LineOf100MegabytesWithoutLineEnd) {
+    constexpr size_t kNameSize = size_t{100} << 20;
+    const std::string before = "ACME;";
+    const std::string after = ";jan";
+    std::string lastLine = before;
+    lastLine.append(kNameSize, 'n');
+    lastLine += after;
+    const std::string merged = ReadAndWrite("F;N;L\r\n" + lastLine, "0;L\r\nx;jan;;;;;;;;IT\r\n");
+    EXPECT_EQ(employees.RowCount(), 2);
+    EXPECT_EQ(employees.Cell(columns::kName, 1).size(), kNameSize);
+    // The line is merged whole. Compared in pieces: a failure should not print 100 MB, and
+    // building the expected bytes would take as long again as the test.
+    const std::string end = ";\"IT\";" + kNoContacts;
+    ASSERT_EQ(merged.size(), kHeaderLine.size() + lastLine.size() + end.size());
+    EXPECT_TRUE(std::string_view(merged).starts_with(kHeaderLine));
+    EXPECT_TRUE(std::string_view(merged).substr(kHeaderLine.size()).starts_with(lastLine));
+    EXPECT_TRUE(std::string_view(merged).ends_with(end));
+}
+
+TEST_F(HostileInput, OnlyLineEnds) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int rowCount;
+    } cases[] = {
+        {"LF", std::string(1000, '\n'), 1000},
+        {"CR LF",
+         [] {
+             std::string lines;
+             for (int i = 0; i < 1000; ++i) {
+                 lines += "\r\n";
+             }
+             return lines;
+         }(),
+         1000},
+        // Lone CRs are dropped, which leaves one empty line.
+        {"CR", std::string(1000, '\r'), 1},
+    };
+    for (const auto& c : cases) {
+        // Every logon name is empty, and an empty one names nobody.
+        EXPECT_EQ(ReadAndWrite(c.bytes, c.bytes), kHeaderLine) << c.what;
+        EXPECT_EQ(employees.RowCount(), c.rowCount) << c.what;
+        EXPECT_EQ(directory.RowCount(), c.rowCount) << c.what;
+        EXPECT_EQ(directory.Cell(columns::kDirectoryLogon, c.rowCount - 1), "") << c.what;
+    }
+}
+
+TEST_F(HostileInput, ExportAtCapacityAndOneLineBeyond) {
+    std::string full;
+    for (int row = 0; row < StringTable::kMaxRows - 1; ++row) {
+        full += "x;u\n";
+    }
+    const std::string lastRow = "x;last;;;;;;;;IT";
+    // The last row a table holds is merged like any other.
+    EXPECT_EQ(ReadAndWrite("F;N;L\r\nA;B;last\r\n", full + lastRow),
+              kHeaderLine + "A;B;last;\"IT\";" + kNoContacts);
+    EXPECT_EQ(directory.RowCount(), StringTable::kMaxRows);
+    // A Ctrl-Z at the start of a line ends the file before the lines beyond the capacity.
+    EXPECT_EQ(ReadAndWrite("F;N;L\r\nA;B;last\r\n", full + lastRow + "\n\x1a\nx;y\nx;z\n"),
+              kHeaderLine + "A;B;last;\"IT\";" + kNoContacts);
+
+    testing::WriteBytes(master, "F;N;L\r\nA;B;neu\r\n");
+    testing::WriteBytes(ad, full + lastRow + "\nx;zuviel");
+    try {
+        ReadCommand(master, ad, employees, directory);
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.FileName(), ad);
+        EXPECT_EQ(error.Message(), "Zu viele Zeilen: höchstens 1048560");
+    }
+    EXPECT_EQ(employees.Cell(columns::kLogon, 1), "neu") << "the employee list was loaded";
+    EXPECT_EQ(directory.RowCount(), StringTable::kMaxRows) << "the export as before";
+    EXPECT_EQ(directory.Cell(columns::kDirectoryLogon, StringTable::kMaxRows - 1), "last");
+}
+
+TEST_F(HostileInput, ControlAndHighBytesPassThrough) {
+    const std::string masterBytes =
+        "F;N;L\r\n"
+        "A\0B;N\xe4\xff;jan\r\n"  // NUL inside a field, bytes beyond 127
+        "C;D\rE;eva\n"            // a lone CR inside a field
+        "C;x\x1ay;ute\r\n"        // Ctrl-Z inside a field
+        "\x1a"
+        "C;Z;zed\r\n"s;  // Ctrl-Z starting a line: the end of the file
+    const std::string adBytes =
+        "0;L\r\n"
+        // NUL and Ctrl-Z alone are blanks; 127 and the bytes above are not.
+        "x;jan;;;;;;;;\x80\x81\xfe\xff;\0;\x1a;\t;\xa0;\x7f\r\n"
+        "x;eva;;;;;;;;IT\r\n"
+        "x;ute;;;;;;;;a\x1a"
+        "b\r\n"
+        "x;zed;;;;;;;;Z\r\n"s;
+    EXPECT_EQ(ReadAndWrite(masterBytes, adBytes),
+              kHeaderLine +
+                  "A\0B;N\xe4\xff;jan;\"\x80\x81\xfe\xff\";\"\";\"\";\"\";\"\xa0\";\"\x7f\";\r\n"s +
+                  "C;DE;eva;\"IT\";" + kNoContacts + "C;x\x1ay;ute;\"a\x1a" + "b\";" + kNoContacts);
+    EXPECT_EQ(employees.RowCount(), 4);
+}
+
+// The text as UTF-16 in little-endian order with its byte order mark, as some tools export.
+std::string Utf16(std::string_view ascii) {
+    std::string bytes = "\xff\xfe";
+    for (const char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+TEST_F(HostileInput, Utf16FileLoadsAsBytes) {
+    // Each line but the first starts with the NUL after the LF before it, and NUL is a blank,
+    // so fields lose their outer NULs and keep the inner ones; a last line of one NUL is empty.
+    const std::string merged =
+        ReadAndWrite(Utf16("F;N;L\r\nA;Jan;jan\r\n"), Utf16("0;L\r\nx;jan;;;;;;;;IT\r\n"));
+    EXPECT_EQ(employees.RowCount(), 3);
+    EXPECT_EQ(employees.Cell(columns::kCompany, 0),
+              "\xff\xfe"
+              "F");
+    EXPECT_EQ(merged, kHeaderLine + "A;J\0a\0n;j\0a\0n;\"I\0T\";"s + kNoContacts);
+}
+
+}  // namespace
+}  // namespace staffmerge
