@@ -141,10 +141,14 @@ protected:
             std::ostringstream err;
             struct rlimit limit {};
             if (child.freeDescriptors >= 0) {
-                // A first run before the limit drops: a sanitizer's first check of a call needs
-                // descriptors of its own.
-                const std::string_view warmUp[] = {master, ad, dir.File("warm-up.csv")};
-                (void)BatchMain(warmUp, out, err);
+                // A run that works and one that fails, before the limit drops: the sanitizers'
+                // first check of a call or of an error's type needs descriptors of its own.
+                const std::string warmUpTarget = dir.File("warm-up.csv");
+                const std::string missing = dir.File("missing.csv");
+                for (const std::string& input : {master, missing}) {
+                    const std::string_view warmUp[] = {input, ad, warmUpTarget};
+                    (void)BatchMain(warmUp, out, err);
+                }
                 out.str("");
                 err.str("");
                 // Descriptors below the lowest free one are all taken, so a limit that many above

@@ -84,10 +84,7 @@ TEST_F(HostileInput, OnlyLineEnds) {
 }
 
 TEST_F(HostileInput, ExportAtCapacityAndOneLineBeyond) {
-    std::string full;
-    for (int row = 0; row < StringTable::kMaxRows - 1; ++row) {
-        full += "x;u\n";
-    }
+    const std::string full(StringTable::kMaxRows - 1, '\n');
     const std::string lastRow = "x;last;;;;;;;;IT";
     // The last row a table holds is merged like any other.
     EXPECT_EQ(ReadAndWrite("F;N;L\r\nA;B;last\r\n", full + lastRow),
