@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Times staffmerge-batch on generated inputs and prints one summary table.
+# Times staffmerge-batch side by side with the tools a user might take instead (bench/peers/) on
+# the same generated inputs, and checks each tool's merged file against staffmerge's.
 #
-#   SIZES="100000 1048560" RUNS=5 bench/run.sh
+#   SIZES="10000 100000 1048560" RUNS=5 PEERS="mawk sqlite3 duckdb miller" bench/run.sh
 #
-# SIZES are line counts per input file, header included. Generated inputs are kept in
-# bench/data/SIZE/ and reused; delete that folder to regenerate. Outputs go to bench/out/.
+# SIZES are line counts per input file, header included. Each run times staffmerge and then every
+# peer in turn, so a slow phase of the machine hits all of them alike; the ratio column is the
+# median over runs of peer time / staffmerge time of the same run. A peer that takes longer than
+# LIMIT seconds (default 300) is stopped and skipped for the rest of that size. Generated inputs
+# are kept in bench/data/SIZE/ and reused; merged files go to bench/out/.
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$bench_dir/.." && pwd)
-sizes=${SIZES:-100000 1048560}
+sizes=${SIZES:-10000 100000 1048560}
 runs=${RUNS:-5}
+peers=${PEERS:-mawk sqlite3 duckdb miller}
+limit=${LIMIT:-300}
 build_dir=$root/build/release
 batch=$build_dir/batch/staffmerge-batch
 generator=$build_dir/bench/bench_generate
@@ -25,55 +31,77 @@ die() {
 }
 
 [[ $runs =~ ^[1-9][0-9]*$ ]] || die "RUNS must be a positive integer, got '$runs'"
+[[ $limit =~ ^[1-9][0-9]*$ ]] || die "LIMIT must be a positive integer, got '$limit'"
 for size in $sizes; do
     [[ $size =~ ^[1-9][0-9]*$ ]] || die "SIZES must hold positive integers, got '$size'"
 done
-[[ -x $timer ]] || die "GNU time is needed at $timer"
-awk_bin=$(command -v mawk || command -v awk) || die "no awk found for the reference join"
+for peer in $peers; do
+    [[ -x $bench_dir/peers/$peer.sh ]] || die "no peer script bench/peers/$peer.sh"
+done
 
 cd "$root"
+"$bench_dir/peers/install.sh" || die "installing the peers' tools failed"
+[[ -x $timer ]] || die "GNU time is needed at $timer"
 cmake --preset release >/dev/null || die "configuring the release preset failed"
 cmake --build --preset release || die "building the release preset failed"
 [[ -x $generator ]] || die "generator not built: $generator"
-[[ -x $batch ]] || die "staffmerge-batch not found at $batch; the batch front end must be built first"
+[[ -x $batch ]] || die "staffmerge-batch not found at $batch"
 
 mkdir -p "$data_dir" "$out_dir"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 file_bytes() {
     stat -c %s "$1"
 }
 
-# Reads the "%e %M" line GNU time wrote and appends it to the per-program sample files.
-record_sample() {
-    local samples=$1 secs kb
-    read -r secs kb <"$scratch/time"
-    echo "$secs" >>"$samples.secs"
-    echo "$kb" >>"$samples.kb"
-    printf '  run %s: %s s, %s KB\n' "$2" "$secs" "$kb" >&2
+# Runs one program under GNU time and a time limit. Appends its wall seconds and peak resident
+# kilobytes to $samples.secs and $samples.kb; returns the program's exit status (124: too slow).
+# Arguments: samples prefix, log file, the command.
+measure() {
+    local samples=$1 log=$2 start end status=0
+    shift 2
+    start=$EPOCHREALTIME
+    "$timer" -f '%M' -o "$scratch/time" timeout -k 10 "$limit" "$@" >"$log" 2>&1 || status=$?
+    end=$EPOCHREALTIME
+    ((status == 0)) || return "$status"
+    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", e - s }' >>"$samples.secs"
+    tail -n 1 "$scratch/time" >>"$samples.kb"
 }
 
-# Rough equivalent of the merge for scale only: splits on every ';' and ignores quoting, so
-# it is right on these files only because the generated directory export never has ';' inside
-# quotes and the employee list's logon name is its last field (the quoted "Meier; Söhne"
-# company shifts field numbers, not $NF). First directory entry per logon name wins.
-# Arguments: directory export, then employee list.
-# shellcheck disable=SC2016 # awk's own $fields, not the shell's
-awk_join='
-    { sub(/\r$/, "") }
-    NR == FNR {
-        if (FNR == 1) { extra = $10 OFS $11 OFS $12 OFS $13 OFS $14 OFS $15; next }
-        if (!($2 in dir)) dir[$2] = $10 OFS $11 OFS $12 OFS $13 OFS $14 OFS $15
-        next
-    }
-    FNR == 1 { print $0, extra; next }
-    $NF in dir { print $0, dir[$NF] }
-'
+# How close a peer's merged file comes to staffmerge's.
+agreement() {
+    local peer_out=$1 reference=$2 differing total
+    if cmp -s "$peer_out" "$reference"; then
+        echo "byte-equal"
+    elif cmp -s <(tr -d '"' <"$peer_out") <(tr -d '"' <"$reference"); then
+        echo "equal without quotes"
+    else
+        differing=$(diff -a --speed-large-files "$reference" "$peer_out" | grep -c '^<' || true)
+        total=$(wc -l <"$reference")
+        echo "$differing of $total lines differ"
+    fi
+}
+
+# Reads the edge-case files of bench/rules/ once with every tool: quotes, blanks, bare LF, lone CR,
+# Ctrl-Z, short lines, empty logon names, a repeated logon name.
+rules_rows=()
+rules_out=$out_dir/rules
+mkdir -p "$rules_out"
+"$batch" "$bench_dir/rules/master.csv" "$bench_dir/rules/ad.csv" "$rules_out/staffmerge.csv" \
+    >/dev/null || die "staffmerge-batch failed on bench/rules/"
+for peer in $peers; do
+    if "$bench_dir/peers/$peer.sh" "$bench_dir/rules/master.csv" "$bench_dir/rules/ad.csv" \
+        "$rules_out/$peer.csv" >"$rules_out/$peer.log" 2>&1; then
+        rules_rows+=("$peer|$(agreement "$rules_out/$peer.csv" "$rules_out/staffmerge.csv")")
+    else
+        rules_rows+=("$peer|failed (exit $?), see bench/out/rules/$peer.log")
+    fi
+done
 
 rows=()
 for size in $sizes; do
@@ -90,39 +118,67 @@ for size in $sizes; do
     master=$data/master.csv
     ad=$data/ad.csv
     input_bytes=$(($(file_bytes "$master") + $(file_bytes "$ad")))
+    reference=$out_dir/$size.csv
+    unset skipped
+    declare -A skipped=()
 
-    out=$out_dir/$size.csv
-    log=$out_dir/$size.log
-    samples=$scratch/batch-$size
-    echo "staffmerge-batch, $size lines, $runs runs" >&2
     for ((i = 1; i <= runs; i++)); do
-        rm -f "$out"
-        "$timer" -f '%e %M' -o "$scratch/time" "$batch" "$master" "$ad" "$out" >"$log" 2>&1 ||
-            die "staffmerge-batch failed on size $size (exit $?); see $log"
-        grep -q Fertig "$log" || die "staffmerge-batch did not report Fertig on size $size; see $log"
-        [[ -f $out ]] || die "staffmerge-batch wrote no $out"
-        record_sample "$samples" "$i"
+        echo "size $size, run $i of $runs" >&2
+        rm -f "$reference"
+        measure "$scratch/staffmerge-$size" "$out_dir/$size.log" "$batch" "$master" "$ad" "$reference" ||
+            die "staffmerge-batch failed on size $size (exit $?); see $out_dir/$size.log"
+        grep -q Fertig "$out_dir/$size.log" || die "staffmerge-batch did not report Fertig; see $out_dir/$size.log"
+        for peer in $peers; do
+            [[ -z ${skipped[$peer]:-} ]] || continue
+            peer_out=$out_dir/$size.$peer.csv
+            rm -f "$peer_out"
+            status=0
+            measure "$scratch/$peer-$size" "$out_dir/$size.$peer.log" \
+                "$bench_dir/peers/$peer.sh" "$master" "$ad" "$peer_out" || status=$?
+            if ((status == 124 || status == 137)); then
+                skipped[$peer]="skipped: over $limit s"
+            elif ((status != 0)); then
+                skipped[$peer]="failed (exit $status), see bench/out/$size.$peer.log"
+            fi
+            [[ -z ${skipped[$peer]:-} ]] || echo "  $peer: ${skipped[$peer]}" >&2
+        done
     done
-    rows+=("staffmerge $size $input_bytes $(file_bytes "$out") $(median <"$samples.secs") $(median <"$samples.kb")")
 
-    awk_out=$out_dir/$size.awk.csv
-    samples=$scratch/awk-$size
-    echo "awk reference ($awk_bin), $size lines, $runs runs" >&2
-    for ((i = 1; i <= runs; i++)); do
-        rm -f "$awk_out"
-        LC_ALL=C "$timer" -f '%e %M' -o "$scratch/time" "$awk_bin" -F';' -v OFS=';' -v ORS='\r\n' \
-            "$awk_join" "$ad" "$master" >"$awk_out" || die "awk reference failed on size $size"
-        record_sample "$samples" "$i"
+    sm_secs=$(median <"$scratch/staffmerge-$size.secs")
+    sm_kb=$(median <"$scratch/staffmerge-$size.kb")
+    rows+=("$size|staffmerge|$sm_secs|$sm_kb|1|$input_bytes|reference")
+    for peer in $peers; do
+        samples=$scratch/$peer-$size
+        if [[ -n ${skipped[$peer]:-} ]]; then
+            rows+=("$size|$peer|-|-|-|$input_bytes|${skipped[$peer]}")
+            continue
+        fi
+        # Per run: the peer's time over staffmerge's time of the same run.
+        ratio=$(paste "$samples.secs" "$scratch/staffmerge-$size.secs" |
+            awk '{ print $1 / $2 }' | median)
+        rows+=("$size|$peer|$(median <"$samples.secs")|$(median <"$samples.kb")|$ratio|$input_bytes|$(
+            agreement "$out_dir/$size.$peer.csv" "$reference")")
     done
-    rows+=("awk $size $input_bytes $(file_bytes "$awk_out") $(median <"$samples.secs") $(median <"$samples.kb")")
 done
 
 echo
-printf '%-11s %9s %12s %12s %9s %9s %10s\n' program lines input_B output_B median_s rss_MB rss/input
+echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg); median of $runs runs each"
+echo
+echo "| lines | tool | median wall s | peak RSS MiB | RSS / input | time / staffmerge | output agrees |"
+echo "|---:|---|---:|---:|---:|---:|---|"
 for row in "${rows[@]}"; do
-    read -r prog size in_b out_b secs kb <<<"$row"
-    awk -v p="$prog" -v s="$size" -v i="$in_b" -v o="$out_b" -v t="$secs" -v k="$kb" 'BEGIN {
-        printf "%-11s %9d %12d %12d %9.2f %9.1f %10.2f\n", p, s, i, o, t, k / 1024, k * 1024 / i
+    IFS='|' read -r size prog secs kb ratio in_b agrees <<<"$row"
+    if [[ $secs == - ]]; then
+        printf '| %s | %s | - | - | - | - | %s |\n' "$size" "$prog" "$agrees"
+        continue
+    fi
+    awk -v n="$size" -v p="$prog" -v t="$secs" -v k="$kb" -v r="$ratio" -v i="$in_b" -v a="$agrees" 'BEGIN {
+        printf "| %d | %s | %.3f | %.0f | %.2f | %.1f | %s |\n", n, p, t, k / 1024, k * 1024 / i, r, a
     }'
 done
-echo "median of $runs runs each; rss = peak resident set size from GNU time"
+echo
+echo "Edge cases (bench/rules/), each tool's merged file against staffmerge's:"
+for row in "${rules_rows[@]}"; do
+    printf '  %-8s %s\n' "${row%%|*}" "${row#*|}"
+done
