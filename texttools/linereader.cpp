@@ -23,9 +23,13 @@ bool LineReader::Next(std::string_view& line) {
     } else {
         at_ = lineEnd + 1;
     }
-    // The CR of a CR LF ends the line and a lone CR is dropped: either way no CR stays.
-    if (std::memchr(begin, '\r', static_cast<size_t>(lineEnd - begin)) != nullptr) {
-        lineEnd = std::remove(begin, lineEnd, '\r');
+    // The CR of a CR LF ends the line and a lone CR is dropped: either way no CR stays. The usual
+    // one, last before the LF, is simply left out; only a CR inside the line moves bytes.
+    if (lineEnd != begin && lineEnd[-1] == '\r') {
+        --lineEnd;
+    }
+    if (void* cr = std::memchr(begin, '\r', static_cast<size_t>(lineEnd - begin))) {
+        lineEnd = std::remove(static_cast<char*>(cr), lineEnd, '\r');
     }
     line = std::string_view(begin, static_cast<size_t>(lineEnd - begin));
     return true;

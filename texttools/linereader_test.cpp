@@ -35,6 +35,7 @@ TEST(LineReader, FollowsTheLineRules) {
         {"empty lines are lines", "\r\n\na\n\n", {"", "", "a", ""}},
         {"lone CR dropped", "a\rb\r\nc\r", {"ab", "c"}},
         {"CR CR LF", "a\r\r\nb", {"a", "b"}},
+        {"a line of CRs only", "\r\r\r\nx\r", {"", "x"}},
         {"Ctrl-Z at a line start ends the file",
          "a\n\x1a"
          "b\nc\n",
