@@ -10,8 +10,11 @@ const header =
 
 function readCsv(parameter, names) {
     const columns = names.map((name) => `'${name}': 'VARCHAR'`).join(', ');
+    // Dialect and columns are given, so nothing is sniffed; short lines get NULLs, and a quote
+    // out of place is read on rather than refused.
     return `read_csv(${parameter}, delim = ';', quote = '"', escape = '"', header = true,
-                     encoding = 'latin-1', null_padding = true, strict_mode = false, auto_detect = false, columns = {${columns}})`;
+                     encoding = 'latin-1', columns = {${columns}}, auto_detect = false,
+                     null_padding = true, strict_mode = false)`;
 }
 
 async function main([master, ad, target]) {
