@@ -121,7 +121,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "RUNS must be a positive number\n");
         return 2;
     }
-    std::vector<double> readCommand, readShown, scroll, page;
+    // One untimed read first, so every timed run finds the files in the page cache alike.
+    {
+        staffmerge::StringTable employees(staffmerge::columns::kEmployeeColumns);
+        staffmerge::StringTable directory(staffmerge::columns::kDirectoryColumns);
+        staffmerge::ReadCommand(arguments[1].toStdString(), arguments[2].toStdString(), employees,
+                                directory);
+    }
+    std::vector<double> readCommand, readShown, ratio, scroll, page;
     int rows = 0;
     for (int run = 1; run <= runs; ++run) {
         const Sample sample = RunOnce(arguments[1], arguments[2]);
@@ -129,16 +136,15 @@ int main(int argc, char** argv) {
                      sample.readCommand, sample.readShown, sample.scrollDownUp * 1e3);
         readCommand.push_back(sample.readCommand);
         readShown.push_back(sample.readShown);
+        ratio.push_back(sample.readShown / sample.readCommand);
         scroll.push_back(sample.scrollDownUp);
         page.push_back(sample.pageStep);
         rows = sample.rows;
     }
-    const double command = Median(readCommand);
-    const double shown = Median(readShown);
     std::printf("rows shown in Gitter2          %d\n", rows);
-    std::printf("Read command alone             %.3f s\n", command);
-    std::printf("Read click until both painted  %.3f s  (%.2fx the command)\n", shown,
-                shown / command);
+    std::printf("Read command alone             %.3f s\n", Median(readCommand));
+    std::printf("Read click until both painted  %.3f s\n", Median(readShown));
+    std::printf("window / command, per run      %.2fx\n", Median(ratio));
     std::printf("scroll first -> last -> first  %.2f ms\n", Median(scroll) * 1e3);
     std::printf("one page down, painted         %.3f ms\n", Median(page) * 1e3);
     std::printf("median of %d runs\n", runs);
