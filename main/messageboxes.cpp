@@ -8,19 +8,25 @@
 
 namespace staffmerge {
 
-void ShowErrorBox(QWidget* window, std::string_view message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ShownText(DisplayText(message)),
-                    QMessageBox::Ok, window);
+namespace {
+
+// Every box has the application title, one OK and plain text, and blocks until OK is pressed.
+void RunBox(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+}  // namespace
+
+void ShowErrorBox(QWidget* window, std::string_view message) {
+    RunBox(QMessageBox::Critical, ShownText(DisplayText(message)), window);
 }
 
 void ShowMessageBox(const QString& text) {
     // Without a parent the box is centred on the screen rather than over the window; exec() still
     // blocks the whole application until OK.
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    RunBox(QMessageBox::NoIcon, text, nullptr);
 }
 
 }  // namespace staffmerge

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "main/commandrunner.h"
+#include "main/placement.h"
 #include "main/tfmain.h"
 #include "testsupport/tempdir.h"
 
@@ -253,9 +254,13 @@ TEST_F(WindowTest, FailedWriteShowsErrorNotFertig) {
 }
 
 TEST_F(WindowTest, ShowsAtItsOuterSizeOnTheScreen) {
+    // Somewhere else first, so that only ShowCentred can bring it to its size and place.
+    window.resize(400, 300);
+    window.move(150, 100);
     window.ShowCentred();
     EXPECT_EQ(window.frameGeometry().size(), QSize(1305, 751));
-    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry().topLeft()));
+    EXPECT_EQ(window.frameGeometry().topLeft(),
+              CentredOn(window.screen()->availableGeometry(), QSize(1305, 751)).topLeft());
 }
 
 TEST(Tfmain, ClosesRightAfterAReadWithoutTouchingFreedTables) {
