@@ -5,7 +5,7 @@
 #include "commands/columns.h"
 #include "commands/readcommand.h"
 #include "commands/writecommand.h"
-#include "errors/displaytext.h"
+#include "errors/closingfullstop.h"
 #include "errors/failure.h"
 #include "tablestore/stringtable.h"
 
@@ -63,12 +63,13 @@ int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, st
         if (failure.fileName) {
             err << *failure.fileName << ": ";
         }
-        err << DisplayText(failure.message) << '\n';
+        err << WithClosingFullStop(failure.message) << '\n';
         return kExitFailed;
     }
     out << kDoneMessage << '\n' << std::flush;
     if (!out) {
-        err << kProgram << ": " << DisplayText("Standardausgabe nicht beschreibbar") << '\n';
+        err << kProgram << ": " << WithClosingFullStop("Standardausgabe nicht beschreibbar")
+            << '\n';
         return kExitFailed;
     }
     return kExitDone;

@@ -4,7 +4,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "errors/displaytext.h"
+#include "errors/closingfullstop.h"
 #include "errors/failure.h"
 #include "errors/ioerror.h"
 
@@ -32,7 +32,7 @@ TEST(IoError, MessageFollowsCode) {
     }
 }
 
-TEST(DisplayText, AddsFullStopOnlyAfterBytesSortingAfterIt) {
+TEST(WithClosingFullStop, AddsFullStopOnlyAfterBytesSortingAfterIt) {
     const struct {
         const char* message;
         const char* shown;
@@ -46,7 +46,7 @@ TEST(DisplayText, AddsFullStopOnlyAfterBytesSortingAfterIt) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DisplayText(c.message), c.shown) << c.message;
+        EXPECT_EQ(WithClosingFullStop(c.message), c.shown) << c.message;
     }
 }
 

@@ -9,7 +9,7 @@ namespace staffmerge {
 struct Failure {
     // The file the error concerns, when it concerns one.
     std::optional<std::string> fileName;
-    // The message before the full-stop rule of DisplayText.
+    // The message before the full-stop rule of WithClosingFullStop.
     std::string message;
 };
 

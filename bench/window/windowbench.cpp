@@ -20,8 +20,8 @@
 
 #include "commands/columns.h"
 #include "commands/readcommand.h"
-#include "main/tfmain.h"
 #include "tablestore/stringtable.h"
+#include "window/mainwindow.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ Sample RunOnce(const QString& master, const QString& ad) {
         });
     }
 
-    staffmerge::Tfmain window;
+    staffmerge::MainWindow window;
     Child<QLineEdit>(window, "Master")->setText(master);
     Child<QLineEdit>(window, "AD")->setText(ad);
     window.show();

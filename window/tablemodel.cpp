@@ -1,6 +1,6 @@
-#include "main/tablemodel.h"
+#include "window/tablemodel.h"
 
-#include "main/showntext.h"
+#include "window/decodefordisplay.h"
 
 namespace staffmerge {
 
@@ -22,7 +22,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    return ShownText(table_.Cell(index.column(), index.row() + table_.FixedRows()));
+    return DecodeForDisplay(table_.Cell(index.column(), index.row() + table_.FixedRows()));
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -30,7 +30,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
         section >= table_.ColumnCount()) {
         return {};
     }
-    return ShownText(table_.Cell(section, 0));
+    return DecodeForDisplay(table_.Cell(section, 0));
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {

@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "main/tfmain.h"
+#include "window/mainwindow.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("staffmerge")));
-    staffmerge::Tfmain fmain;
+    staffmerge::MainWindow fmain;
     fmain.ShowCentred();
     return QApplication::exec();
 }

@@ -3,14 +3,14 @@
 #include <QString>
 #include <string>
 
-#include "main/applicationtitle.h"
-#include "main/placement.h"
-#include "main/showntext.h"
+#include "window/applicationtitle.h"
+#include "window/decodefordisplay.h"
+#include "window/placement.h"
 
 namespace staffmerge {
 namespace {
 
-TEST(ShownText, Utf8WhenValidElseWindows1252) {
+TEST(DecodeForDisplay, Utf8WhenValidElseWindows1252) {
     const struct {
         std::string bytes;
         QString shown;
@@ -29,7 +29,7 @@ TEST(ShownText, Utf8WhenValidElseWindows1252) {
         {"", QString()},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ShownText(c.bytes), c.shown) << c.bytes;
+        EXPECT_EQ(DecodeForDisplay(c.bytes), c.shown) << c.bytes;
     }
 }
 

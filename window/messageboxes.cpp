@@ -1,10 +1,10 @@
-#include "main/messageboxes.h"
+#include "window/messageboxes.h"
 
 #include <QMessageBox>
 
-#include "errors/displaytext.h"
-#include "main/applicationtitle.h"
-#include "main/showntext.h"
+#include "errors/closingfullstop.h"
+#include "window/applicationtitle.h"
+#include "window/decodefordisplay.h"
 
 namespace staffmerge {
 
@@ -20,7 +20,7 @@ void RunBox(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
 }  // namespace
 
 void ShowErrorBox(QWidget* window, std::string_view message) {
-    RunBox(QMessageBox::Critical, ShownText(DisplayText(message)), window);
+    RunBox(QMessageBox::Critical, DecodeForDisplay(WithClosingFullStop(message)), window);
 }
 
 void ShowMessageBox(const QString& text) {

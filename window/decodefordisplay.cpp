@@ -1,4 +1,4 @@
-#include "main/showntext.h"
+#include "window/decodefordisplay.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -27,7 +27,7 @@ QString FromCp1252(std::string_view bytes) {
 
 }  // namespace
 
-QString ShownText(std::string_view bytes) {
+QString DecodeForDisplay(std::string_view bytes) {
     const auto size = static_cast<qsizetype>(bytes.size());
     if (std::all_of(bytes.begin(), bytes.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {

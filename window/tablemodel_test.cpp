@@ -4,9 +4,9 @@
 #include <QHeaderView>
 #include <string>
 
-#include "main/gridview.h"
-#include "main/tablemodel.h"
 #include "tablestore/stringtable.h"
+#include "window/gridview.h"
+#include "window/tablemodel.h"
 
 namespace staffmerge {
 namespace {
@@ -68,9 +68,9 @@ TEST(GridView, LooksLikeAStringGrid) {
     StringTable table(3);
     TableModel model(table, nullptr);
     GridView view(&model, nullptr);
-    EXPECT_EQ(view.columnWidth(0), 120);
-    EXPECT_EQ(view.columnWidth(2), 120);
-    EXPECT_EQ(view.rowHeight(0), 18);
+    EXPECT_EQ(view.columnWidth(0), GridView::kColumnWidth);
+    EXPECT_EQ(view.columnWidth(2), GridView::kColumnWidth);
+    EXPECT_EQ(view.rowHeight(0), GridView::kRowHeight);
     EXPECT_TRUE(view.verticalHeader()->isHidden());  // no fixed column
     EXPECT_TRUE(view.showGrid());
     EXPECT_EQ(view.selectionMode(), QAbstractItemView::ContiguousSelection);

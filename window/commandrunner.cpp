@@ -1,10 +1,10 @@
-#include "main/commandrunner.h"
+#include "window/commandrunner.h"
 
 #include <QApplication>
 #include <optional>
 
 #include "errors/failure.h"
-#include "main/messageboxes.h"
+#include "window/messageboxes.h"
 
 namespace staffmerge {
 namespace {

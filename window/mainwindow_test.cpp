@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "main/commandrunner.h"
-#include "main/placement.h"
-#include "main/tfmain.h"
 #include "testsupport/tempdir.h"
+#include "window/commandrunner.h"
+#include "window/mainwindow.h"
+#include "window/placement.h"
 
 namespace staffmerge {
 namespace {
@@ -113,7 +113,7 @@ protected:
     }
 
     TempDir dir;
-    Tfmain window;
+    MainWindow window;
 };
 
 constexpr char kMaster[] =
@@ -127,7 +127,7 @@ constexpr char kDirectory[] =
 
 TEST_F(WindowTest, StartsWithDefaultsAndTwoEmptyTables) {
     EXPECT_EQ(window.windowTitle(), "fmain");
-    EXPECT_EQ(window.size(), QSize(1305, 751));
+    EXPECT_EQ(window.size(), MainWindow::kOuterSize);
     EXPECT_EQ(Edit("Master")->text(), R"(d:\transfer\tarvo\Tarvo mitarbeiter aktuell.csv)");
     EXPECT_EQ(Edit("AD")->text(), R"(d:\transfer\tarvo\ad-benutzer.csv)");
     EXPECT_EQ(Edit("Ziel")->text(), R"(d:\transfer\tarvo\Mitarbeiter.csv)");
@@ -150,9 +150,11 @@ TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThemInTabOrder) {
         const char* name;
         QRect place;
     } controls[] = {
-        {"Master", {10, 10, 236, 21}},  {"AD", {270, 10, 226, 21}},
-        {"Ziel", {515, 10, 246, 21}},   {"Button1", {770, 10, 75, 25}},
-        {"Button2", {875, 10, 75, 25}},
+        {"Master", MainWindow::kEmployeeListEditPlace},
+        {"AD", MainWindow::kDirectoryExportEditPlace},
+        {"Ziel", MainWindow::kMergedFileEditPlace},
+        {"Button1", MainWindow::kReadButtonPlace},
+        {"Button2", MainWindow::kWriteButtonPlace},
     };
     for (const auto& control : controls) {
         EXPECT_EQ(Find<QWidget>(control.name)->geometry(), control.place) << control.name;
@@ -177,11 +179,14 @@ TEST_F(WindowTest, ResizingGivesGitter2TheRest) {
     for (const QSize size : {QSize(1600, 900), QSize(1000, 500), QSize(1305, 751)}) {
         window.resize(size);
         window.layout()->activate();
-        EXPECT_EQ(Find<QFrame>("Panel1")->geometry(), QRect(0, 0, size.width(), 41));
-        EXPECT_EQ(Find<QWidget>("Gitter1")->geometry(), QRect(0, 41, 386, size.height() - 41));
+        constexpr int kPanel = MainWindow::kPanelHeight;
+        constexpr int kLeft = MainWindow::kEmployeeGridWidth;
+        EXPECT_EQ(Find<QFrame>("Panel1")->geometry(), QRect(0, 0, size.width(), kPanel));
+        EXPECT_EQ(Find<QWidget>("Gitter1")->geometry(),
+                  QRect(0, kPanel, kLeft, size.height() - kPanel));
         EXPECT_EQ(Find<QWidget>("Gitter2")->geometry(),
-                  QRect(386, 41, size.width() - 386, size.height() - 41));
-        EXPECT_EQ(Edit("Ziel")->geometry(), QRect(515, 10, 246, 21));
+                  QRect(kLeft, kPanel, size.width() - kLeft, size.height() - kPanel));
+        EXPECT_EQ(Edit("Ziel")->geometry(), MainWindow::kMergedFileEditPlace);
     }
 }
 
@@ -258,12 +263,12 @@ TEST_F(WindowTest, ShowsAtItsOuterSizeOnTheScreen) {
     window.resize(400, 300);
     window.move(150, 100);
     window.ShowCentred();
-    EXPECT_EQ(window.frameGeometry().size(), QSize(1305, 751));
+    EXPECT_EQ(window.frameGeometry().size(), MainWindow::kOuterSize);
     EXPECT_EQ(window.frameGeometry().topLeft(),
-              CentredOn(window.screen()->availableGeometry(), QSize(1305, 751)).topLeft());
+              CentredOn(window.screen()->availableGeometry(), MainWindow::kOuterSize).topLeft());
 }
 
-TEST(Tfmain, ClosesRightAfterAReadWithoutTouchingFreedTables) {
+TEST(MainWindow, ClosesRightAfterAReadWithoutTouchingFreedTables) {
     // Big enough that the employee list's buffer is given back to the system when freed, so a
     // late read of it crashes even without the sanitizers.
     std::string master = "Firma;Name;Logon\r\n";
@@ -274,12 +279,12 @@ TEST(Tfmain, ClosesRightAfterAReadWithoutTouchingFreedTables) {
     WriteBytes(dir.File("master.csv"), master);
     WriteBytes(dir.File("ad.csv"), kDirectory);
     {
-        Tfmain window;
+        MainWindow window;
         window.findChild<QLineEdit*>("Master")->setText(
             QString::fromStdString(dir.File("master.csv")));
         window.findChild<QLineEdit*>("AD")->setText(QString::fromStdString(dir.File("ad.csv")));
         window.show();
-        window.Button1Click();
+        window.OnReadClicked();
         EXPECT_EQ(window.findChild<QTableView*>("Gitter1")->verticalHeader()->count(), 99999);
         // Taken down with the views' layout still pending, so they ask the tables once more.
     }

@@ -1,8 +1,8 @@
-#include "errors/displaytext.h"
+#include "errors/closingfullstop.h"
 
 namespace staffmerge {
 
-std::string DisplayText(std::string_view message) {
+std::string WithClosingFullStop(std::string_view message) {
     std::string text(message);
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
         text += '.';

@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-#include "main/tablemodel.h"
+#include "window/tablemodel.h"
 
 namespace staffmerge {
 

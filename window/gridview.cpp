@@ -1,4 +1,4 @@
-#include "main/gridview.h"
+#include "window/gridview.h"
 
 #include <QHeaderView>
 

@@ -1,4 +1,4 @@
-#include "main/applicationtitle.h"
+#include "window/applicationtitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "main/placement.h"
+#include "window/placement.h"
 
 #include <algorithm>
 

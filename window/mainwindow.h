@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+#include "tablestore/stringtable.h"
+#include "window/gridview.h"
+#include "window/tablemodel.h"
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+namespace staffmerge {
+
+// The one window: the names of the employee list, the directory export and the merged file,
+// "Read", "Write" and the two tables. It only wires the buttons to the commands; the tables are
+// the only state and the hand-over between them.
+//
+// Scripts and tests find the widgets by their object names, which the window's users and their
+// automation already know: fmain, Panel1, Master, AD, Ziel, Button1, Button2, Gitter1, Gitter2.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kOuterSize{1305, 751};
+    static constexpr int kPanelHeight = 41;
+    static constexpr int kEmployeeGridWidth = 386;
+    // Places on the panel, which no layout changes.
+    static constexpr QRect kEmployeeListEditPlace{10, 10, 236, 21};
+    static constexpr QRect kDirectoryExportEditPlace{270, 10, 226, 21};
+    static constexpr QRect kMergedFileEditPlace{515, 10, 246, 21};
+    static constexpr QRect kReadButtonPlace{770, 10, 75, 25};
+    static constexpr QRect kWriteButtonPlace{875, 10, 75, 25};
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Shows the window at its outer size in the middle of the screen.
+    void ShowCentred();
+
+    // Read: loads the employee list into the employee grid, then the directory export into the
+    // directory grid.
+    void OnReadClicked();
+    // Write: writes the merged file from what the tables hold now and says "Fertig".
+    void OnWriteClicked();
+
+private:
+    void CreateControls();
+    void SetFont();
+
+    // Declared first: the views show them for the window's whole life.
+    StringTable employees_;
+    StringTable directory_;
+
+    QFrame* panel_;
+    GridView* employeeGrid_;
+    QLineEdit* employeeListEdit_;
+    QLineEdit* directoryExportEdit_;
+    QLineEdit* mergedFileEdit_;
+    GridView* directoryGrid_;
+    QPushButton* readButton_;
+    QPushButton* writeButton_;
+
+    TableModel* employeeModel_;
+    TableModel* directoryModel_;
+};
+
+}  // namespace staffmerge
