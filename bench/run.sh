@@ -42,7 +42,8 @@ done
 cd "$root"
 "$bench_dir/peers/install.sh" || die "installing the peers' tools failed"
 [[ -x $timer ]] || die "GNU time is needed at $timer"
-cmake --preset release >/dev/null || die "configuring the release preset failed"
+# The benchmark programs are built only when asked for; the option stays on in build/release.
+cmake --preset release -DSTAFFMERGE_BENCH=ON >/dev/null || die "configuring the release preset failed"
 cmake --build --preset release || die "building the release preset failed"
 [[ -x $generator ]] || die "generator not built: $generator"
 [[ -x $batch ]] || die "staffmerge-batch not found at $batch"
