@@ -4,7 +4,8 @@
 #
 #   SIZE=1048560 bench/profile.sh
 #
-# Uses the inputs bench/run.sh generated for SIZE (bench/data/SIZE/) and the release build.
+# Uses the inputs bench/run.sh generated for SIZE (bench/data/SIZE/) and builds staffmerge-batch
+# in the release build first.
 set -euo pipefail
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$bench_dir/.." && pwd)
@@ -12,13 +13,19 @@ size=${SIZE:-1048560}
 data=$bench_dir/data/$size
 batch=$root/build/release/batch/staffmerge-batch
 
-[[ -f $data/master.csv && -f $data/ad.csv ]] || { echo "profile.sh: run SIZES=$size bench/run.sh first" >&2; exit 1; }
-[[ -x $batch ]] || { echo "profile.sh: no release build at $batch" >&2; exit 1; }
-if ! command -v perf >/dev/null; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends linux-perf
-fi
+die() {
+    echo "profile.sh: $*" >&2
+    exit 1
+}
+
+[[ -f $data/master.csv && -f $data/ad.csv ]] || die "run SIZES=$size bench/run.sh first"
+"$root/scripts/install-deps" profile || die "installing perf failed"
+cd "$root"
+# The same configuration as run.sh, so that the two never reconfigure the build folder back and
+# forth; the profile is then of the code as it is now, not of an older build.
+cmake --preset release -DSTAFFMERGE_BENCH=ON >/dev/null || die "configuring the release preset failed"
+cmake --build --preset release --target staffmerge-batch || die "building staffmerge-batch failed"
+[[ -x $batch ]] || die "staffmerge-batch not found at $batch"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
