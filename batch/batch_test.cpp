@@ -17,7 +17,7 @@ struct Outcome {
 };
 
 // Runs the installed program as a script would, and captures what it prints.
-Outcome RunBatch(const std::string& arguments, const testing::TempDir& dir,
+Outcome RunBatch(const std::string& arguments, const testsupport::TempDir& dir,
                  const std::string& stdoutFile = "") {
     const std::string out = stdoutFile.empty() ? dir.File("stdout") : stdoutFile;
     const std::string err = dir.File("stderr");
@@ -25,7 +25,7 @@ Outcome RunBatch(const std::string& arguments, const testing::TempDir& dir,
                                 " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
-            stdoutFile.empty() ? testing::ReadBytes(out) : "", testing::ReadBytes(err)};
+            stdoutFile.empty() ? testsupport::ReadBytes(out) : "", testsupport::ReadBytes(err)};
 }
 
 std::string Quoted(const std::string& path) {
@@ -35,7 +35,7 @@ std::string Quoted(const std::string& path) {
 const std::string kData = STAFFMERGE_TESTDATA;
 
 TEST(Batch, MergesTheSampleFiles) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const std::string target = dir.File("Mitarbeiter.csv");
     const Outcome outcome = RunBatch(
         Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") + " " + Quoted(target),
@@ -43,11 +43,11 @@ TEST(Batch, MergesTheSampleFiles) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "Fertig\n");
     EXPECT_EQ(outcome.err, "");
-    EXPECT_EQ(testing::ReadBytes(target), testing::ReadBytes(kData + "/expected.csv"));
+    EXPECT_EQ(testsupport::ReadBytes(target), testsupport::ReadBytes(kData + "/expected.csv"));
 }
 
 TEST(Batch, ReportsErrorsAndWritesNothingWhenReadingFails) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const std::string master = Quoted(kData + "/master.csv");
     const std::string ad = Quoted(kData + "/ad.csv");
     const std::string target = dir.File("out.csv");
@@ -68,7 +68,7 @@ TEST(Batch, ReportsErrorsAndWritesNothingWhenReadingFails) {
         EXPECT_EQ(outcome.status, 1) << c.what;
         EXPECT_EQ(outcome.out, "") << c.what;
         EXPECT_EQ(outcome.err, c.err) << c.what;
-        EXPECT_FALSE(testing::Exists(target)) << c.what;
+        EXPECT_FALSE(testsupport::Exists(target)) << c.what;
     }
     const Outcome full = RunBatch(master + " " + ad + " /dev/full", dir);
     EXPECT_EQ(full.status, 1);
@@ -81,7 +81,7 @@ TEST(Batch, ReportsErrorsAndWritesNothingWhenReadingFails) {
 }
 
 TEST(Batch, ArgumentsAreCheckedAndExplained) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     for (const char* arguments : {"", "a b", "a b c d"}) {
         const Outcome outcome = RunBatch(arguments, dir);
         EXPECT_EQ(outcome.status, 2) << arguments;

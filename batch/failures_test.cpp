@@ -17,7 +17,7 @@
 namespace staffmerge {
 namespace {
 
-using testing::FaultyCalls;
+using testsupport::FaultyCalls;
 using Call = FaultyCalls::Call;
 
 const std::string kData = STAFFMERGE_TESTDATA;
@@ -48,15 +48,15 @@ protected:
         FaultyCalls clean(Call::kNone, 0);
         const Outcome outcome = Run(clean);
         EXPECT_EQ(outcome.out, "Fertig\n");
-        EXPECT_EQ(testing::ReadBytes(target), merged);
+        EXPECT_EQ(testsupport::ReadBytes(target), merged);
         return clean.Made(call);
     }
 
-    testing::TempDir dir;
+    testsupport::TempDir dir;
     std::string master = kData + "/master.csv";
     std::string ad = kData + "/ad.csv";
     std::string target = dir.File("out.csv");
-    std::string merged = testing::ReadBytes(kData + "/expected.csv");
+    std::string merged = testsupport::ReadBytes(kData + "/expected.csv");
 };
 
 TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
@@ -70,6 +70,7 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
         {Call::kOpen, EACCES, "Dateizugriff verweigert.", "Dateizugriff verweigert."},
         {Call::kOpen, EMFILE, "Zu viele geöffnete Dateien.", "Zu viele geöffnete Dateien."},
         {Call::kOpen, ETXTBSY, "E/A-Fehler 32.", "E/A-Fehler 32."},
+        {Call::kOpen, ESRCH, "E/A-Fehler 3.", "E/A-Fehler 3."},  // not a missing path
         {Call::kFstat, EOVERFLOW, "E/A-Fehler 75.", "E/A-Fehler 75."},
         {Call::kRead, EIO, "E/A-Fehler 30.", ""},
         {Call::kRead, EISDIR, "Dateizugriff verweigert.", ""},
@@ -83,11 +84,11 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
         const int points = CallsOfACleanRun(failure.call);
         ASSERT_GT(points, 0);
         for (int point = 0; point < points; ++point) {
-            const int descriptors = testing::OpenDescriptorCount();
+            const int descriptors = testsupport::OpenDescriptorCount();
             FaultyCalls calls(failure.call, failure.error, point);
             const Outcome outcome = Run(calls);
-            const std::string where = "call " + std::to_string(static_cast<int>(failure.call)) +
-                                      " number " + std::to_string(point) + ", errno " +
+            const std::string where = std::string(FaultyCalls::NameOf(failure.call)) + " number " +
+                                      std::to_string(point) + ", errno " +
                                       std::to_string(failure.error);
             ASSERT_FALSE(calls.failedFile.empty()) << where;
             const bool onTarget = calls.failedFile == target;
@@ -96,28 +97,31 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
             EXPECT_EQ(outcome.err, "staffmerge-batch: " + calls.failedFile + ": " +
                                        (onTarget ? failure.onTarget : failure.onInput) + "\n")
                 << where;
-            EXPECT_EQ(testing::OpenDescriptorCount(), descriptors) << where;
+            EXPECT_EQ(testsupport::OpenDescriptorCount(), descriptors) << where;
             EXPECT_EQ(calls.closed, calls.opened) << where;
             if (onTarget && failure.call != Call::kOpen) {
-                const std::string kept = testing::ReadBytes(target);
+                const std::string kept = testsupport::ReadBytes(target);
                 EXPECT_EQ(kept, calls.written) << where << ": the file holds what reached it";
                 EXPECT_EQ(merged.compare(0, kept.size(), kept), 0)
                     << where << ": and that is the start of the merged file";
             } else {
-                EXPECT_FALSE(testing::Exists(target)) << where << ": no file is left behind";
+                EXPECT_FALSE(testsupport::Exists(target)) << where << ": no file is left behind";
             }
         }
     }
 }
 
 TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
-    for (const Call call : {Call::kOpen, Call::kRead, Call::kWrite, Call::kClose}) {
+    for (const Call call : {Call::kOpen, Call::kFstat, Call::kRead, Call::kWrite, Call::kClose}) {
         const int points = CallsOfACleanRun(call);
+        ASSERT_GT(points, 0) << FaultyCalls::NameOf(call);
         for (int point = 0; point < points; ++point) {
             FaultyCalls calls(call, EINTR, point);
             const Outcome outcome = Run(calls);
-            EXPECT_EQ(outcome.out, "Fertig\n") << static_cast<int>(call) << " " << point;
-            EXPECT_EQ(testing::ReadBytes(target), merged) << static_cast<int>(call) << " " << point;
+            const std::string where =
+                std::string(FaultyCalls::NameOf(call)) + " number " + std::to_string(point);
+            EXPECT_EQ(outcome.out, "Fertig\n") << where << ": " << outcome.err;
+            EXPECT_EQ(testsupport::ReadBytes(target), merged) << where;
         }
     }
 }
@@ -166,18 +170,19 @@ protected:
             if (child.freeDescriptors >= 0) {
                 setrlimit(RLIMIT_NOFILE, &limit);  // to write down what was printed
             }
-            testing::WriteBytes(printed, out.str() + "|" + err.str());
+            testsupport::WriteBytes(printed, out.str() + "|" + err.str());
             return status;
         };
         std::filesystem::remove(printed);
-        const int status =
-            child.unprivileged ? testing::RunInChildUnprivileged(body) : testing::RunInChild(body);
-        const std::string both = testing::Exists(printed) ? testing::ReadBytes(printed) : "|";
+        const int status = child.unprivileged ? testsupport::RunInChildUnprivileged(body)
+                                              : testsupport::RunInChild(body);
+        const std::string both =
+            testsupport::Exists(printed) ? testsupport::ReadBytes(printed) : "|";
         const size_t bar = both.find('|');
         return {status, both.substr(0, bar), both.substr(bar + 1)};
     }
 
-    testing::TempDir dir;
+    testsupport::TempDir dir;
     std::string master = kData + "/master.csv";
     std::string ad = kData + "/ad.csv";
     std::string target = dir.File("out.csv");
@@ -188,19 +193,19 @@ TEST_F(BatchSystemFailures, OpenFileLimit) {
     const Outcome enough = Run({.freeDescriptors = 1}, ad, target);
     EXPECT_EQ(enough.status, kExitDone) << enough.err;
     EXPECT_EQ(enough.out, "Fertig\n");
-    EXPECT_EQ(testing::ReadBytes(target), testing::ReadBytes(kData + "/expected.csv"));
+    EXPECT_EQ(testsupport::ReadBytes(target), testsupport::ReadBytes(kData + "/expected.csv"));
 
     std::filesystem::remove(target);
     const Outcome tooFew = Run({.freeDescriptors = 0}, ad, target);
     EXPECT_EQ(tooFew.status, kExitFailed);
     EXPECT_EQ(tooFew.out, "");
     EXPECT_EQ(tooFew.err, "staffmerge-batch: " + master + ": Zu viele geöffnete Dateien.\n");
-    EXPECT_FALSE(testing::Exists(target));
+    EXPECT_FALSE(testsupport::Exists(target));
 }
 
 TEST_F(BatchSystemFailures, AccessDeniedForAnOrdinaryUser) {
     const std::string unreadable = dir.File("ad.csv");
-    testing::WriteBytes(unreadable, testing::ReadBytes(ad));
+    testsupport::WriteBytes(unreadable, testsupport::ReadBytes(ad));
     ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
     const std::string lockedFolder = dir.File("locked");
     ASSERT_EQ(::mkdir(lockedFolder.c_str(), 0555), 0);
@@ -220,7 +225,7 @@ TEST_F(BatchSystemFailures, AccessDeniedForAnOrdinaryUser) {
         EXPECT_EQ(outcome.status, kExitFailed) << c.what;
         EXPECT_EQ(outcome.out, "") << c.what;
         EXPECT_EQ(outcome.err, c.err) << c.what;
-        EXPECT_FALSE(testing::Exists(c.target)) << c.what;
+        EXPECT_FALSE(testsupport::Exists(c.target)) << c.what;
     }
 }
 

@@ -21,14 +21,14 @@ const std::string kNoContacts = "\"\";\"\";\"\";\"\";\"\";\r\n";  // the last fi
 class HostileInput : public ::testing::Test {
 protected:
     std::string ReadAndWrite(const std::string& masterBytes, const std::string& adBytes) {
-        testing::WriteBytes(master, masterBytes);
-        testing::WriteBytes(ad, adBytes);
+        testsupport::WriteBytes(master, masterBytes);
+        testsupport::WriteBytes(ad, adBytes);
         ReadCommand(master, ad, employees, directory);
         WriteCommand(employees, directory, target);
-        return testing::ReadBytes(target);
+        return testsupport::ReadBytes(target);
     }
 
-    testing::TempDir dir;
+    testsupport::TempDir dir;
     std::string master = dir.File("master.csv");
     std::string ad = dir.File("ad.csv");
     std::string target = dir.File("out.csv");
@@ -94,8 +94,8 @@ TEST_F(HostileInput, ExportAtCapacityAndOneLineBeyond) {
     EXPECT_EQ(ReadAndWrite("F;N;L\r\nA;B;last\r\n", full + lastRow + "\n\x1a\nx;y\nx;z\n"),
               kHeaderLine + "A;B;last;\"IT\";" + kNoContacts);
 
-    testing::WriteBytes(master, "F;N;L\r\nA;B;neu\r\n");
-    testing::WriteBytes(ad, full + lastRow + "\nx;zuviel");
+    testsupport::WriteBytes(master, "F;N;L\r\nA;B;neu\r\n");
+    testsupport::WriteBytes(ad, full + lastRow + "\nx;zuviel");
     try {
         ReadCommand(master, ad, employees, directory);
         FAIL() << "no error";

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <stdexcept>
 
 #include "commands/columns.h"
 
@@ -19,8 +18,10 @@ uint64_t Mix(uint64_t h) {
     return h;
 }
 
-}  // namespace
-
+// Not std::hash: what it computes differs from one standard library to the next (one of them
+// walks a string a byte at a time), and nothing promises that both its low bits, which pick the
+// slot by a mask, and its high bits, kept beside the row as a tag, are well mixed. This one takes
+// eight bytes a step, mixes all 64 bits and is the same everywhere.
 uint64_t HashBytes(std::string_view bytes) {
     uint64_t h = 0x9e3779b97f4a7c15u ^ bytes.size();
     const char* at = bytes.data();
@@ -38,6 +39,8 @@ uint64_t HashBytes(std::string_view bytes) {
     return Mix(h + 0x94d049bb133111ebu);
 }
 
+}  // namespace
+
 LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
     const int rows = directory.RowCount();
     // At most half full, so a search ends after a probe or two.
@@ -47,8 +50,8 @@ LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
     // Rows go in batches, their slots fetched from memory together, but are added in row order.
     std::string_view logons[kBatch];
     uint64_t hashes[kBatch];
-    for (int first = 1; first < rows; first += static_cast<int>(kBatch)) {
-        const size_t count = std::min(kBatch, static_cast<size_t>(rows - first));
+    for (int first = 1; first < rows; first += kBatch) {
+        const size_t count = static_cast<size_t>(std::min(kBatch, rows - first));
         for (size_t i = 0; i < count; ++i) {
             logons[i] = LogonAt(first + static_cast<int>(i));
         }
@@ -79,27 +82,36 @@ int LogonIndex::FirstRowOf(std::string_view logon) const {
     return logon.empty() ? 0 : Find(logon, HashBytes(logon));
 }
 
-void LogonIndex::FirstRowsOf(std::span<const std::string_view> logons, std::span<int> rows) const {
-    if (logons.size() > kBatch || rows.size() != logons.size()) {
-        throw std::invalid_argument("LogonIndex::FirstRowsOf with a wrong batch");
-    }
+void LogonIndex::MatchBatch(const StringTable& employees, int logonColumn, int first,
+                            std::span<int> matches) const {
+    std::string_view logons[kBatch];
     uint64_t hashes[kBatch];
-    int candidates[kBatch];
-    const size_t count = logons.size();
-    HashAndPrefetchSlots(logons, hashes);
+    const size_t count = matches.size();
     for (size_t i = 0; i < count; ++i) {
-        candidates[i] = logons[i].empty() ? 0 : Candidate(hashes[i]);
-        if (candidates[i] != 0) {
-            directory_.PrefetchRow(candidates[i]);
+        logons[i] = employees.Cell(logonColumn, first + static_cast<int>(i));
+    }
+    HashAndPrefetchSlots(std::span(logons, count), hashes);
+    for (size_t i = 0; i < count; ++i) {
+        matches[i] = logons[i].empty() ? 0 : Candidate(hashes[i]);
+        if (matches[i] != 0) {
+            directory_.PrefetchRow(matches[i]);
         }
     }
     for (size_t i = 0; i < count; ++i) {
-        if (candidates[i] != 0) {
-            __builtin_prefetch(LogonAt(candidates[i]).data());
+        if (matches[i] != 0) {
+            __builtin_prefetch(LogonAt(matches[i]).data());
         }
     }
     for (size_t i = 0; i < count; ++i) {
-        rows[i] = logons[i].empty() ? 0 : Find(logons[i], hashes[i]);
+        matches[i] = logons[i].empty() ? 0 : Find(logons[i], hashes[i]);
+    }
+    // The caller writes each match's contact fields next.
+    for (size_t i = 0; i < count; ++i) {
+        if (matches[i] != 0) {
+            for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
+                __builtin_prefetch(directory_.Cell(column, matches[i]).data());
+            }
+        }
     }
 }
 

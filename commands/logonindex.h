@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
 #include "memory/podarray.h"
 #include "tablestore/stringtable.h"
 
@@ -19,12 +21,30 @@ public:
     // The row, or 0 when no row from 1 on has this logon name.
     [[nodiscard]] int FirstRowOf(std::string_view logon) const;
 
-    // FirstRowOf for up to kBatch names at once: while one name's slot or directory row is
-    // fetched from memory, the others' are too, instead of waiting for each in turn.
-    static constexpr size_t kBatch = 32;
-    void FirstRowsOf(std::span<const std::string_view> logons, std::span<int> rows) const;
+    // Calls visit(employeeRow, directoryRow) for every employee row from 1 below the row count,
+    // in order, with the directory row FirstRowOf finds for its logon name, or 0. The rows are
+    // looked up in batches: while one name's slot or directory row is fetched from memory, the
+    // others' are too, instead of waiting for each in turn; and the contact cells of a batch's
+    // matches are asked for before the first of them is visited.
+    template <typename Visit>
+    void ForEachMatch(const StringTable& employees, int logonColumn, Visit&& visit) const {
+        int matches[kBatch];
+        const int rowCount = employees.RowCount();
+        for (int first = 1; first < rowCount; first += kBatch) {
+            const int count = std::min(kBatch, rowCount - first);
+            MatchBatch(employees, logonColumn, first, std::span(matches, count));
+            for (int i = 0; i < count; ++i) {
+                visit(first + i, matches[i]);
+            }
+        }
+    }
 
 private:
+    static constexpr int kBatch = 32;
+
+    // The directory rows of employee rows first, first + 1, ... for every slot of `matches`.
+    void MatchBatch(const StringTable& employees, int logonColumn, int first,
+                    std::span<int> matches) const;
     [[nodiscard]] std::string_view LogonAt(int row) const;
     [[nodiscard]] int Find(std::string_view logon, uint64_t hash) const;
     // Unless an earlier row has the name already.
@@ -39,7 +59,5 @@ private:
     PodArray<uint64_t> slots_;
     uint64_t mask_ = 0;
 };
-
-[[nodiscard]] uint64_t HashBytes(std::string_view bytes);
 
 }  // namespace staffmerge

@@ -6,17 +6,35 @@
 #include <vector>
 
 #include "commands/columns.h"
+#include "testsupport/tables.h"
 
 namespace staffmerge {
 namespace {
 
+using testsupport::LoadCells;
+using testsupport::PlacedCell;
+
+// A table whose rows 1, 2, ... hold the given names in `column`; row 0 holds `header`.
+void LoadNames(StringTable& table, int column, const std::string& header,
+               const std::vector<std::string>& names) {
+    std::vector<PlacedCell> cells = {{column, 0, header}};
+    for (size_t i = 0; i < names.size(); ++i) {
+        cells.push_back({column, static_cast<int>(i) + 1, names[i]});
+    }
+    LoadCells(table, cells);
+    table.SetRowCount(static_cast<int>(names.size()) + 1);
+}
+
 TEST(LogonIndex, FindsTheFirstRowWithExactlyThatName) {
     StringTable directory(columns::kDirectoryColumns);
-    const char* logons[] = {"logon", "jan", "Eva", "", "jan", "eva", "jan ", "\xe4mil"};
-    for (int row = 0; row < 8; ++row) {
-        directory.SetCell(columns::kDirectoryLogon, row, logons[row]);
-    }
-    directory.SetCell(columns::kDirectoryLogon, 8, "beyond");  // not counted: hidden
+    LoadCells(directory, {{columns::kDirectoryLogon, 0, "logon"},
+                          {columns::kDirectoryLogon, 1, "jan"},
+                          {columns::kDirectoryLogon, 2, "Eva"},
+                          {columns::kDirectoryLogon, 4, "jan"},
+                          {columns::kDirectoryLogon, 5, "eva"},
+                          {columns::kDirectoryLogon, 6, "jan "},
+                          {columns::kDirectoryLogon, 7, "\xe4mil"},
+                          {columns::kDirectoryLogon, 8, "beyond"}});  // not counted: hidden
     directory.SetRowCount(8);
     const LogonIndex index(directory);
 
@@ -35,11 +53,11 @@ TEST(LogonIndex, FindsTheFirstRowWithExactlyThatName) {
 
 TEST(LogonIndex, CopesWithManyRowsAndCollidingSlots) {
     StringTable directory(columns::kDirectoryColumns);
-    constexpr int kRows = 50000;
-    for (int row = 1; row < kRows; ++row) {
-        directory.SetCell(columns::kDirectoryLogon, row, "u" + std::to_string(row % 20000));
+    std::vector<std::string> names;
+    for (int row = 1; row < 50000; ++row) {
+        names.push_back("u" + std::to_string(row % 20000));
     }
-    directory.SetRowCount(kRows);
+    LoadNames(directory, columns::kDirectoryLogon, "Logon", names);
     const LogonIndex index(directory);
     for (int user = 0; user < 20000; ++user) {
         const int first = user == 0 ? 20000 : user;
@@ -48,28 +66,35 @@ TEST(LogonIndex, CopesWithManyRowsAndCollidingSlots) {
     EXPECT_EQ(index.FirstRowOf("u20000"), 0);
 }
 
-TEST(LogonIndex, BatchFindsWhatSingleLookupsFind) {
+TEST(LogonIndex, VisitsEveryEmployeeRowInOrderWithWhatALookupFinds) {
     StringTable directory(columns::kDirectoryColumns);
+    std::vector<std::string> entries;
     for (int row = 1; row < 1000; ++row) {
-        directory.SetCell(columns::kDirectoryLogon, row, "u" + std::to_string(row % 300));
+        entries.push_back("u" + std::to_string(row % 300));
     }
-    directory.SetRowCount(1000);
+    LoadNames(directory, columns::kDirectoryLogon, "Logon", entries);
     const LogonIndex index(directory);
-    std::vector<std::string> names = {"", "nobody", "u0"};
+
+    // Enough rows for several batches and one part-filled at the end, with names the directory
+    // lacks and empty ones between them; a hidden row beyond the row count is never visited.
+    StringTable employees(columns::kEmployeeColumns);
+    std::vector<std::string> logons = {"", "nobody", "u0"};
     for (int user = 1; user < 400; user += 7) {
-        names.push_back("u" + std::to_string(user));
+        logons.push_back("u" + std::to_string(user));
     }
-    std::vector<std::string_view> batch;
-    for (const std::string& name : names) {
-        batch.push_back(name);
-        if (batch.size() == LogonIndex::kBatch || &name == &names.back()) {
-            std::vector<int> rows(batch.size(), -1);
-            index.FirstRowsOf(batch, rows);
-            for (size_t i = 0; i < batch.size(); ++i) {
-                EXPECT_EQ(rows[i], index.FirstRowOf(batch[i])) << batch[i];
-            }
-            batch.clear();
-        }
+    logons.push_back("u1");
+    LoadNames(employees, columns::kLogon, "Logon", logons);
+    employees.SetRowCount(employees.RowCount() - 1);
+
+    std::vector<int> visited;
+    index.ForEachMatch(employees, columns::kLogon, [&](int employee, int entry) {
+        visited.push_back(employee);
+        EXPECT_EQ(entry, index.FirstRowOf(employees.Cell(columns::kLogon, employee)))
+            << "row " << employee;
+    });
+    ASSERT_EQ(visited.size(), logons.size() - 1);
+    for (size_t i = 0; i < visited.size(); ++i) {
+        EXPECT_EQ(visited[i], static_cast<int>(i) + 1);
     }
     EXPECT_EQ(index.FirstRowOf("u0"), 300);
     EXPECT_EQ(index.FirstRowOf("u350"), 0);

@@ -18,8 +18,8 @@ namespace {
 class ReadCommandTest : public ::testing::Test {
 protected:
     ReadCommandTest() {
-        testing::WriteBytes(master, "Firma;Name;Logon\r\nACME;Jan;jan\r\n");
-        testing::WriteBytes(ad, "a;Logon;c\r\nx;jan;y\r\nx;eva;y\r\n");
+        testsupport::WriteBytes(master, "Firma;Name;Logon\r\nACME;Jan;jan\r\n");
+        testsupport::WriteBytes(ad, "a;Logon;c\r\nx;jan;y\r\nx;eva;y\r\n");
     }
 
     // The code and file of the error the command throws; code 0 when it throws none.
@@ -32,7 +32,7 @@ protected:
         return {0, ""};
     }
 
-    testing::TempDir dir;
+    testsupport::TempDir dir;
     std::string master = dir.File("master.csv");
     std::string ad = dir.File("ad.csv");
     std::string missing = dir.File("missing.csv");
@@ -101,10 +101,10 @@ TEST_F(ReadCommandTest, FailureAtAnyCallLeavesTheTableBeingReadAsItWas) {
         employeeLines += "Neu;Person " + std::to_string(i) + ";p" + std::to_string(i) + "\r\n";
         directoryLines += "x;p" + std::to_string(i) + ";;;;;;;;IT;;;;;p@firma.de\r\n";
     }
-    testing::WriteBytes(master, employeeLines);
-    testing::WriteBytes(ad, directoryLines);
-    testing::WriteBytes(oldMaster, employeeLines + employeeLines);
-    testing::WriteBytes(oldAd, "alt;alt\r\n" + directoryLines + directoryLines);
+    testsupport::WriteBytes(master, employeeLines);
+    testsupport::WriteBytes(ad, directoryLines);
+    testsupport::WriteBytes(oldMaster, employeeLines + employeeLines);
+    testsupport::WriteBytes(oldAd, "alt;alt\r\n" + directoryLines + directoryLines);
     constexpr int kRows = 90;
 
     const auto loadOld = [&] {
@@ -115,25 +115,25 @@ TEST_F(ReadCommandTest, FailureAtAnyCallLeavesTheTableBeingReadAsItWas) {
     loadOld();
     const TableState oldEmployees = StateOf(employees, kRows);
     const TableState oldDirectory = StateOf(directory, kRows);
-    testing::FaultyCalls clean(testing::FaultyCalls::Call::kNone, 0);
+    testsupport::FaultyCalls clean(testsupport::FaultyCalls::Call::kNone, 0);
     clean.maxRead = 97;
     ReadCommand(master, ad, employees, directory, clean);
     const TableState newEmployees = StateOf(employees, kRows);
     ASSERT_NE(newEmployees, oldEmployees);
 
-    using Call = testing::FaultyCalls::Call;
+    using Call = testsupport::FaultyCalls::Call;
     for (const Call call : {Call::kOpen, Call::kFstat, Call::kRead, Call::kClose}) {
         for (int point = 0; point < clean.Made(call); ++point) {
             loadOld();
-            const int descriptors = testing::OpenDescriptorCount();
-            testing::FaultyCalls calls(call, EIO, point);
+            const int descriptors = testsupport::OpenDescriptorCount();
+            testsupport::FaultyCalls calls(call, EIO, point);
             calls.maxRead = 97;
-            const int code =
-                testing::IoErrorCode([&] { ReadCommand(master, ad, employees, directory, calls); });
-            const std::string where = "call " + std::to_string(static_cast<int>(call)) +
+            const int code = testsupport::IoErrorCode(
+                [&] { ReadCommand(master, ad, employees, directory, calls); });
+            const std::string where = std::string(testsupport::FaultyCalls::NameOf(call)) +
                                       " number " + std::to_string(point);
             EXPECT_EQ(code, iocode::kReadFault) << where;
-            EXPECT_EQ(testing::OpenDescriptorCount(), descriptors) << where;
+            EXPECT_EQ(testsupport::OpenDescriptorCount(), descriptors) << where;
             // The employee list is complete before the export is opened.
             EXPECT_EQ(StateOf(employees, kRows),
                       calls.failedFile == master ? oldEmployees : newEmployees)

@@ -30,11 +30,11 @@ Rows CellsOf(const StringTable& table, int rows) {
 class TableLoaderTest : public ::testing::Test {
 protected:
     void Load(const std::string& content) {
-        testing::WriteBytes(file, content);
+        testsupport::WriteBytes(file, content);
         LoadFileIntoTable(file, table);
     }
 
-    testing::TempDir dir;
+    testsupport::TempDir dir;
     std::string file = dir.File("in.csv");
     StringTable table{3};
 };
@@ -100,7 +100,7 @@ TEST_F(TableLoaderTest, LoadsUpToCapacityAndRefusesMore) {
     EXPECT_EQ(table.RowCount(), StringTable::kMaxRows);
 
     Load("F;N;L\r\na;b;c\r\n");
-    testing::WriteBytes(file, std::string(StringTable::kMaxRows, '\n') + "zuviel");
+    testsupport::WriteBytes(file, std::string(StringTable::kMaxRows, '\n') + "zuviel");
     try {
         LoadFileIntoTable(file, table);
         FAIL() << "no error";
@@ -119,10 +119,10 @@ TEST_F(TableLoaderTest, FailedReadLeavesTableUnchanged) {
     for (int i = 0; i < 1000; ++i) {
         longer += "neu;neu;neu\r\n";
     }
-    testing::WriteBytes(file, longer);
-    testing::FaultyCalls calls(testing::FaultyCalls::Call::kRead, EIO, 3);
+    testsupport::WriteBytes(file, longer);
+    testsupport::FaultyCalls calls(testsupport::FaultyCalls::Call::kRead, EIO, 3);
     calls.maxRead = 1000;
-    EXPECT_EQ(testing::IoErrorCode([&] { LoadFileIntoTable(file, table, calls); }),
+    EXPECT_EQ(testsupport::IoErrorCode([&] { LoadFileIntoTable(file, table, calls); }),
               iocode::kReadFault);
     EXPECT_EQ(calls.closed, calls.opened);
     EXPECT_EQ(table.RowCount(), 2);

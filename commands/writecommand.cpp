@@ -1,8 +1,5 @@
 #include "commands/writecommand.h"
 
-#include <algorithm>
-#include <span>
-
 #include "commands/columns.h"
 #include "commands/logonindex.h"
 #include "fileio/filewriter.h"
@@ -34,12 +31,6 @@ void AppendContactField(FileWriter& out, std::string_view value) {
     out.Append("\";");
 }
 
-void PrefetchContacts(const StringTable& directory, int row) {
-    for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
-        __builtin_prefetch(directory.Cell(column, row).data());
-    }
-}
-
 void AppendRecord(FileWriter& out, const StringTable& employees, int employee,
                   const StringTable& directory, int entry) {
     AppendEmployeeField(out, employees.Cell(columns::kCompany, employee));
@@ -59,28 +50,11 @@ void WriteCommand(const StringTable& employees, const StringTable& directory,
     FileWriter out(targetFile, calls);
     out.Append(kMergedHeader);
     out.Append(kLineEnd);
-    // Employees go in batches so that the directory rows of a whole batch are fetched from
-    // memory together; the records still follow the employee rows' order.
-    std::string_view logons[LogonIndex::kBatch];
-    int matches[LogonIndex::kBatch];
-    const int rowCount = employees.RowCount();
-    for (int first = 1; first < rowCount; first += static_cast<int>(LogonIndex::kBatch)) {
-        const size_t count = std::min(LogonIndex::kBatch, static_cast<size_t>(rowCount - first));
-        for (size_t i = 0; i < count; ++i) {
-            logons[i] = employees.Cell(columns::kLogon, first + static_cast<int>(i));
+    index.ForEachMatch(employees, columns::kLogon, [&](int employee, int entry) {
+        if (entry != 0) {
+            AppendRecord(out, employees, employee, directory, entry);
         }
-        index.FirstRowsOf(std::span(logons, count), std::span(matches, count));
-        for (size_t i = 0; i < count; ++i) {
-            if (matches[i] != 0) {
-                PrefetchContacts(directory, matches[i]);
-            }
-        }
-        for (size_t i = 0; i < count; ++i) {
-            if (matches[i] != 0) {
-                AppendRecord(out, employees, first + static_cast<int>(i), directory, matches[i]);
-            }
-        }
-    }
+    });
     out.Close();
 }
 

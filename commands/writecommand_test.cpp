@@ -21,14 +21,14 @@ const std::string kHeaderLine = std::string(kMergedHeader) + "\r\n";
 class WriteCommandTest : public ::testing::Test {
 protected:
     std::string ReadAndWrite(const std::string& master, const std::string& ad) {
-        testing::WriteBytes(dir.File("master.csv"), master);
-        testing::WriteBytes(dir.File("ad.csv"), ad);
+        testsupport::WriteBytes(dir.File("master.csv"), master);
+        testsupport::WriteBytes(dir.File("ad.csv"), ad);
         ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
         WriteCommand(employees, directory, target);
-        return testing::ReadBytes(target);
+        return testsupport::ReadBytes(target);
     }
 
-    testing::TempDir dir;
+    testsupport::TempDir dir;
     std::string target = dir.File("out.csv");
     StringTable employees{columns::kEmployeeColumns};
     StringTable directory{columns::kDirectoryColumns};
@@ -132,19 +132,20 @@ TEST_F(WriteCommandTest, WritesTheHeaderOnlyWhenNothingCanMatch) {
 
 TEST_F(WriteCommandTest, RightAfterStartWritesTheHeaderOnly) {
     WriteCommand(employees, directory, target);
-    EXPECT_EQ(testing::ReadBytes(target), kHeaderLine);
+    EXPECT_EQ(testsupport::ReadBytes(target), kHeaderLine);
 }
 
 TEST_F(WriteCommandTest, ReplacesAnExistingFile) {
-    testing::WriteBytes(target, std::string(10000, 'x'));
+    testsupport::WriteBytes(target, std::string(10000, 'x'));
     WriteCommand(employees, directory, target);
-    EXPECT_EQ(testing::ReadBytes(target), kHeaderLine);
+    EXPECT_EQ(testsupport::ReadBytes(target), kHeaderLine);
 }
 
 TEST_F(WriteCommandTest, RowsBeyondTheRowCountAreNotMerged) {
     ReadAndWrite("F;N;L\r\nA;a;a\r\nB;b;b\r\n", "0;L\r\nx;a\r\nx;b\r\n");
     ReadAndWrite("F;N;L\r\nA;a;a\r\n", "0;L\r\nx;a\r\n");  // row 2 of both keeps "b", hidden
-    EXPECT_EQ(testing::ReadBytes(target), kHeaderLine + "A;a;a;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
+    EXPECT_EQ(testsupport::ReadBytes(target),
+              kHeaderLine + "A;a;a;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
 }
 
 TEST_F(WriteCommandTest, WritesFromTheTablesWhateverBecameOfTheInputs) {
@@ -162,14 +163,14 @@ TEST_F(WriteCommandTest, WritesFromTheTablesWhateverBecameOfTheInputs) {
              std::filesystem::remove(ad);
          },
          target},
-        {"export emptied", [&] { testing::WriteBytes(ad, ""); }, target},
+        {"export emptied", [&] { testsupport::WriteBytes(ad, ""); }, target},
         {"merged file written over the employee list", [] {}, master},
     };
     for (const auto& c : cases) {
         ReadAndWrite("F;N;L\r\nA;Jan;jan\r\n", "0;L\r\nx;jan;;;;;;;;IT\r\n");
         c.change();
         WriteCommand(employees, directory, c.target);
-        EXPECT_EQ(testing::ReadBytes(c.target), merged) << c.what;
+        EXPECT_EQ(testsupport::ReadBytes(c.target), merged) << c.what;
     }
 }
 
@@ -184,19 +185,21 @@ TEST_F(WriteCommandTest, FailuresCarryTheirCode) {
         {"full disk", "/dev/full", iocode::kDiskFull},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(testing::IoErrorCode([&] { WriteCommand(employees, directory, c.file); }), c.code)
+        EXPECT_EQ(testsupport::IoErrorCode([&] { WriteCommand(employees, directory, c.file); }),
+                  c.code)
             << c.what;
     }
-    EXPECT_FALSE(testing::Exists(dir.File("nofolder")));
+    EXPECT_FALSE(testsupport::Exists(dir.File("nofolder")));
 }
 
 TEST_F(WriteCommandTest, ReadOnlyTargetIsAccessDenied) {
-    testing::WriteBytes(target, "alt");
+    testsupport::WriteBytes(target, "alt");
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-    const int code = testing::RunInChildUnprivileged(
-        [&] { return testing::IoErrorCode([&] { WriteCommand(employees, directory, target); }); });
+    const int code = testsupport::RunInChildUnprivileged([&] {
+        return testsupport::IoErrorCode([&] { WriteCommand(employees, directory, target); });
+    });
     EXPECT_EQ(code, iocode::kAccessDenied);
-    EXPECT_EQ(testing::ReadBytes(target), "alt");
+    EXPECT_EQ(testsupport::ReadBytes(target), "alt");
 }
 
 }  // namespace

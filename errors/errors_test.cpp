@@ -13,21 +13,27 @@ namespace {
 
 TEST(IoError, MessageFollowsCode) {
     const struct {
-        int code;
+        IoCode code;
         const char* message;
     } cases[] = {
-        {2, "Datei nicht gefunden"},
-        {3, "Ungültiger Dateiname"},
-        {4, "Zu viele geöffnete Dateien"},
-        {5, "Dateizugriff verweigert"},
-        {32, "E/A-Fehler 32"},
-        {112, "E/A-Fehler 112"},
-        {29, "E/A-Fehler 29"},
+        {WindowsCode(2), "Datei nicht gefunden"},
+        {WindowsCode(3), "Ungültiger Dateiname"},
+        {WindowsCode(4), "Zu viele geöffnete Dateien"},
+        {WindowsCode(5), "Dateizugriff verweigert"},
+        {WindowsCode(32), "E/A-Fehler 32"},
+        {WindowsCode(112), "E/A-Fehler 112"},
+        {WindowsCode(29), "E/A-Fehler 29"},
+        // The system's own numbers never pick a row of the table, whatever row shares them.
+        {SystemCode(2), "E/A-Fehler 2"},
+        {SystemCode(3), "E/A-Fehler 3"},
+        {SystemCode(4), "E/A-Fehler 4"},
+        {SystemCode(5), "E/A-Fehler 5"},
+        {SystemCode(75), "E/A-Fehler 75"},
     };
     for (const auto& c : cases) {
         const IoError error(c.code, "x.csv");
-        EXPECT_EQ(error.Message(), c.message) << c.code;
-        EXPECT_EQ(error.Code(), c.code);
+        EXPECT_EQ(error.Message(), c.message) << c.code.number;
+        EXPECT_EQ(error.Code(), c.code.number);
         EXPECT_EQ(error.FileName(), "x.csv");
     }
 }
@@ -56,7 +62,7 @@ TEST(DescribeCurrentException, NamesEveryKindOfFailure) {
         std::optional<std::string> fileName;
         const char* message;
     } cases[] = {
-        {[] { throw IoError(5, "ziel.csv"); }, "ziel.csv", "Dateizugriff verweigert"},
+        {[] { throw IoError(WindowsCode(5), "ziel.csv"); }, "ziel.csv", "Dateizugriff verweigert"},
         {[] { throw std::bad_alloc(); }, std::nullopt, "Nicht genug Arbeitsspeicher"},
         {[] { throw std::out_of_range("row 7"); }, std::nullopt, "Interner Fehler: row 7"},
         {[] { throw 42; }, std::nullopt, "Interner Fehler: unbekannte Ausnahme"},

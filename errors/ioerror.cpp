@@ -4,22 +4,25 @@
 
 namespace staffmerge {
 
-std::string IoErrorMessage(int code) {
-    switch (code) {
-        case iocode::kFileNotFound:
-            return "Datei nicht gefunden";
-        case iocode::kPathNotFound:
-            return "Ungültiger Dateiname";
-        case iocode::kTooManyOpenFiles:
-            return "Zu viele geöffnete Dateien";
-        case iocode::kAccessDenied:
-            return "Dateizugriff verweigert";
-        default:
-            return "E/A-Fehler " + std::to_string(code);
+std::string IoErrorMessage(IoCode code) {
+    if (code.windowsStyle) {
+        switch (code.number) {
+            case iocode::kFileNotFound:
+                return "Datei nicht gefunden";
+            case iocode::kPathNotFound:
+                return "Ungültiger Dateiname";
+            case iocode::kTooManyOpenFiles:
+                return "Zu viele geöffnete Dateien";
+            case iocode::kAccessDenied:
+                return "Dateizugriff verweigert";
+            default:
+                break;
+        }
     }
+    return "E/A-Fehler " + std::to_string(code.number);
 }
 
-IoError::IoError(int code, std::string fileName)
+IoError::IoError(IoCode code, std::string fileName)
     : Error(std::move(fileName), IoErrorMessage(code)), code_(code) {}
 
 }  // namespace staffmerge

@@ -20,31 +20,33 @@ bool FolderOfFileExists(const std::string& fileName) {
 
 }  // namespace
 
-int CodeForErrno(int error, FileAction action, const std::string& fileName) {
+IoCode CodeForErrno(int error, FileAction action, const std::string& fileName) {
     switch (error) {
         case ENOENT:
-            return FolderOfFileExists(fileName) ? iocode::kFileNotFound : iocode::kPathNotFound;
+            return WindowsCode(FolderOfFileExists(fileName) ? iocode::kFileNotFound
+                                                            : iocode::kPathNotFound);
         case ENOTDIR:
         case ENAMETOOLONG:
-            return iocode::kPathNotFound;
+            return WindowsCode(iocode::kPathNotFound);
         case EMFILE:
         case ENFILE:
-            return iocode::kTooManyOpenFiles;
+            return WindowsCode(iocode::kTooManyOpenFiles);
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
-            return iocode::kAccessDenied;
+            return WindowsCode(iocode::kAccessDenied);
         case ETXTBSY:
         case EBUSY:
-            return iocode::kSharingViolation;
+            return WindowsCode(iocode::kSharingViolation);
         case ENOSPC:
         case EDQUOT:
-            return iocode::kDiskFull;
+            return WindowsCode(iocode::kDiskFull);
         case EIO:
-            return action == FileAction::kRead ? iocode::kReadFault : iocode::kWriteFault;
+            return WindowsCode(action == FileAction::kRead ? iocode::kReadFault
+                                                           : iocode::kWriteFault);
         default:
-            return error;
+            return SystemCode(error);
     }
 }
 

@@ -4,43 +4,64 @@
 
 #include <cerrno>
 
+#include "errors/closingfullstop.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
 namespace {
 
 TEST(CodeForErrno, TranslatesToWindowsCodes) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const std::string inExistingFolder = dir.File("missing.csv");
     const std::string inMissingFolder = dir.File("nofolder/missing.csv");
     const struct {
         int error;
         FileAction action;
         std::string file;
-        int code;
+        IoCode code;
     } cases[] = {
-        {ENOENT, FileAction::kRead, inExistingFolder, 2},
-        {ENOENT, FileAction::kRead, "missing-in-working-folder.csv", 2},
-        {ENOENT, FileAction::kWrite, inMissingFolder, 3},
-        {ENOTDIR, FileAction::kRead, inExistingFolder, 3},
-        {ENAMETOOLONG, FileAction::kRead, inExistingFolder, 3},
-        {EMFILE, FileAction::kRead, inExistingFolder, 4},
-        {ENFILE, FileAction::kWrite, inExistingFolder, 4},
-        {EACCES, FileAction::kRead, inExistingFolder, 5},
-        {EPERM, FileAction::kWrite, inExistingFolder, 5},
-        {EROFS, FileAction::kWrite, inExistingFolder, 5},
-        {EISDIR, FileAction::kWrite, inExistingFolder, 5},
-        {ETXTBSY, FileAction::kWrite, inExistingFolder, 32},
-        {EBUSY, FileAction::kRead, inExistingFolder, 32},
-        {ENOSPC, FileAction::kWrite, inExistingFolder, 112},
-        {EDQUOT, FileAction::kWrite, inExistingFolder, 112},
-        {EIO, FileAction::kRead, inExistingFolder, 30},
-        {EIO, FileAction::kWrite, inExistingFolder, 29},
-        {ELOOP, FileAction::kRead, inExistingFolder, ELOOP},
+        {ENOENT, FileAction::kRead, inExistingFolder, WindowsCode(2)},
+        {ENOENT, FileAction::kRead, "missing-in-working-folder.csv", WindowsCode(2)},
+        {ENOENT, FileAction::kWrite, inMissingFolder, WindowsCode(3)},
+        {ENOTDIR, FileAction::kRead, inExistingFolder, WindowsCode(3)},
+        {ENAMETOOLONG, FileAction::kRead, inExistingFolder, WindowsCode(3)},
+        {EMFILE, FileAction::kRead, inExistingFolder, WindowsCode(4)},
+        {ENFILE, FileAction::kWrite, inExistingFolder, WindowsCode(4)},
+        {EACCES, FileAction::kRead, inExistingFolder, WindowsCode(5)},
+        {EPERM, FileAction::kWrite, inExistingFolder, WindowsCode(5)},
+        {EROFS, FileAction::kWrite, inExistingFolder, WindowsCode(5)},
+        {EISDIR, FileAction::kWrite, inExistingFolder, WindowsCode(5)},
+        {ETXTBSY, FileAction::kWrite, inExistingFolder, WindowsCode(32)},
+        {EBUSY, FileAction::kRead, inExistingFolder, WindowsCode(32)},
+        {ENOSPC, FileAction::kWrite, inExistingFolder, WindowsCode(112)},
+        {EDQUOT, FileAction::kWrite, inExistingFolder, WindowsCode(112)},
+        {EIO, FileAction::kRead, inExistingFolder, WindowsCode(30)},
+        {EIO, FileAction::kWrite, inExistingFolder, WindowsCode(29)},
+        // Errors without a Windows-style code keep the system's number, also one that a row of the
+        // message table shares.
+        {ELOOP, FileAction::kRead, inExistingFolder, SystemCode(ELOOP)},
+        {ESRCH, FileAction::kRead, inExistingFolder, SystemCode(3)},
+        {EINTR, FileAction::kWrite, inExistingFolder, SystemCode(4)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CodeForErrno(c.error, c.action, c.file), c.code)
-            << "errno " << c.error << " on " << c.file;
+        const IoCode code = CodeForErrno(c.error, c.action, c.file);
+        EXPECT_EQ(code.number, c.code.number) << "errno " << c.error << " on " << c.file;
+        EXPECT_EQ(code.windowsStyle, c.code.windowsStyle) << "errno " << c.error;
+    }
+}
+
+TEST(CodeForErrno, UnknownErrorsShowTheSystemsOwnNumberOnly) {
+    const struct {
+        int error;
+        const char* shown;
+    } cases[] = {
+        {ESRCH, "E/A-Fehler 3."},  // not "Ungültiger Dateiname."
+        {EINTR, "E/A-Fehler 4."},  // not "Zu viele geöffnete Dateien."
+        {ELOOP, "E/A-Fehler 40."},
+    };
+    for (const auto& c : cases) {
+        const IoError error(CodeForErrno(c.error, FileAction::kRead, "x.csv"), "x.csv");
+        EXPECT_EQ(WithClosingFullStop(error.Message()), c.shown) << "errno " << c.error;
     }
 }
 

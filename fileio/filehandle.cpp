@@ -12,7 +12,7 @@ FileHandle::FileHandle(const std::string& fileName, int flags, FileAction action
                        SystemCalls& calls)
     : fileName_(fileName), action_(action), calls_(calls) {
     if (fileName.empty()) {
-        throw IoError(iocode::kPathNotFound, fileName);
+        throw IoError(WindowsCode(iocode::kPathNotFound), fileName);
     }
     do {
         fd_ = calls_.Open(fileName.c_str(), flags | O_CLOEXEC, 0666);
@@ -34,7 +34,11 @@ void FileHandle::Fail(int error) const {
 
 struct stat FileHandle::Status() {
     struct stat status {};
-    if (calls_.Fstat(fd_, &status) != 0) {
+    int result;
+    do {
+        result = calls_.Fstat(fd_, &status);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
         Fail(errno);
     }
     return status;

@@ -13,8 +13,8 @@
 namespace staffmerge {
 namespace {
 
-using testing::FaultyCalls;
-using testing::IoErrorCode;
+using testsupport::FaultyCalls;
+using testsupport::IoErrorCode;
 
 std::string AsString(const ByteBuffer& bytes) {
     return std::string(bytes.Data(), bytes.Size());
@@ -30,18 +30,18 @@ std::string LargeContent() {
 }
 
 TEST(ReadWholeFile, ReadsEveryByte) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     for (const std::string& content : {std::string(), std::string("a\0b\x1a", 4), LargeContent()}) {
-        testing::WriteBytes(dir.File("in.csv"), content);
+        testsupport::WriteBytes(dir.File("in.csv"), content);
         EXPECT_EQ(AsString(ReadWholeFile(dir.File("in.csv"))), content);
     }
 }
 
 TEST(ReadWholeFile, ReadsPastTheSizeItWasToldAndClosesTheFile) {
     // A file that grows while it is read, or one without a size such as a pipe.
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const std::string content = LargeContent();
-    testing::WriteBytes(dir.File("in.csv"), content);
+    testsupport::WriteBytes(dir.File("in.csv"), content);
     for (const off_t reported : {off_t{0}, off_t{100}}) {
         FaultyCalls calls(FaultyCalls::Call::kNone, 0);
         calls.reportedSize = reported;
@@ -52,8 +52,8 @@ TEST(ReadWholeFile, ReadsPastTheSizeItWasToldAndClosesTheFile) {
 }
 
 TEST(ReadWholeFile, FailuresCarryTheirCode) {
-    const testing::TempDir dir;
-    testing::WriteBytes(dir.File("plain.csv"), "x");
+    const testsupport::TempDir dir;
+    testsupport::WriteBytes(dir.File("plain.csv"), "x");
     const struct {
         const char* what;
         std::string file;
@@ -81,8 +81,8 @@ TEST(ReadWholeFile, ErrorNamesTheFile) {
 }
 
 TEST(ReadWholeFile, SystemCallFailuresCloseTheFile) {
-    const testing::TempDir dir;
-    testing::WriteBytes(dir.File("in.csv"), LargeContent());
+    const testsupport::TempDir dir;
+    testsupport::WriteBytes(dir.File("in.csv"), LargeContent());
     using Call = FaultyCalls::Call;
     const struct {
         const char* what;
@@ -107,18 +107,18 @@ TEST(ReadWholeFile, SystemCallFailuresCloseTheFile) {
 }
 
 TEST(ReadWholeFile, AccessDeniedForAnOrdinaryUser) {
-    const testing::TempDir dir;
-    testing::WriteBytes(dir.File("secret.csv"), "x");
+    const testsupport::TempDir dir;
+    testsupport::WriteBytes(dir.File("secret.csv"), "x");
     ASSERT_EQ(::chmod(dir.File("secret.csv").c_str(), 0), 0);
-    const int code = testing::RunInChildUnprivileged(
+    const int code = testsupport::RunInChildUnprivileged(
         [&] { return IoErrorCode([&] { (void)ReadWholeFile(dir.File("secret.csv")); }); });
     EXPECT_EQ(code, iocode::kAccessDenied);
 }
 
 TEST(ReadWholeFile, TooManyOpenFiles) {
-    const testing::TempDir dir;
-    testing::WriteBytes(dir.File("in.csv"), "x");
-    const int code = testing::RunInChild([&] {
+    const testsupport::TempDir dir;
+    testsupport::WriteBytes(dir.File("in.csv"), "x");
+    const int code = testsupport::RunInChild([&] {
         // The file can be read; only the lack of a free descriptor makes the next read fail.
         // Both paths run once before the limit drops, also because a sanitizer's first check of
         // a call needs descriptors of its own.

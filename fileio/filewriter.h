@@ -10,7 +10,10 @@
 namespace staffmerge {
 
 // Creates a file, or empties an existing one, and writes it in large blocks. Throws IoError; what
-// reached the file before a failure stays in it.
+// reached the file before a failure stays in it. Only Close() writes what is still buffered: a
+// writer destroyed without it, as when a failure leaves the command, drops those bytes and closes
+// the file unchecked, since a write that could fail has no place in a destructor. A caller that
+// wants the whole file calls Close().
 class FileWriter {
 public:
     explicit FileWriter(const std::string& fileName, SystemCalls& calls = RealSystemCalls());

@@ -17,8 +17,8 @@
 namespace staffmerge {
 namespace {
 
-using testing::FaultyCalls;
-using testing::IoErrorCode;
+using testsupport::FaultyCalls;
+using testsupport::IoErrorCode;
 
 void WriteFile(const std::string& fileName, std::initializer_list<std::string_view> pieces,
                SystemCalls& calls = RealSystemCalls()) {
@@ -30,19 +30,19 @@ void WriteFile(const std::string& fileName, std::initializer_list<std::string_vi
 }
 
 TEST(FileWriter, WritesBytesInOrderAndReplacesAnOldFile) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const std::string target = dir.File("out.csv");
-    testing::WriteBytes(target, std::string(5000, 'o'));
+    testsupport::WriteBytes(target, std::string(5000, 'o'));
     const std::string big(3u << 20, 'b');  // larger than the write buffer
     const std::string odd(700000, 'c');    // forces flushes with a part-filled buffer
     WriteFile(target, {"kopf\r\n", odd, odd, big, "", "ende"});
-    EXPECT_EQ(testing::ReadBytes(target), "kopf\r\n" + odd + odd + big + "ende");
+    EXPECT_EQ(testsupport::ReadBytes(target), "kopf\r\n" + odd + odd + big + "ende");
     WriteFile(target, {"kurz"});
-    EXPECT_EQ(testing::ReadBytes(target), "kurz");
+    EXPECT_EQ(testsupport::ReadBytes(target), "kurz");
 }
 
 TEST(FileWriter, FailuresCarryTheirCodeAndLeaveNoFileBehind) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const struct {
         const char* what;
         std::string file;
@@ -56,11 +56,11 @@ TEST(FileWriter, FailuresCarryTheirCodeAndLeaveNoFileBehind) {
     for (const auto& c : cases) {
         EXPECT_EQ(IoErrorCode([&] { WriteFile(c.file, {"x"}); }), c.code) << c.what;
     }
-    EXPECT_FALSE(testing::Exists(dir.File("nofolder")));
+    EXPECT_FALSE(testsupport::Exists(dir.File("nofolder")));
 }
 
 TEST(FileWriter, SystemCallFailuresCloseTheFile) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     using Call = FaultyCalls::Call;
     const struct {
         const char* what;
@@ -82,18 +82,18 @@ TEST(FileWriter, SystemCallFailuresCloseTheFile) {
 }
 
 TEST(FileWriter, ReadOnlyFileIsAccessDeniedForAnOrdinaryUser) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const std::string target = dir.File("readonly.csv");
-    testing::WriteBytes(target, "alt");
+    testsupport::WriteBytes(target, "alt");
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-    const int code = testing::RunInChildUnprivileged(
+    const int code = testsupport::RunInChildUnprivileged(
         [&] { return IoErrorCode([&] { WriteFile(target, {"neu"}); }); });
     EXPECT_EQ(code, iocode::kAccessDenied);
-    EXPECT_EQ(testing::ReadBytes(target), "alt");
+    EXPECT_EQ(testsupport::ReadBytes(target), "alt");
 }
 
 TEST(FileWriter, ProgramThatIsRunningIsASharingViolation) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const std::string program = dir.File("sleeper");
     std::filesystem::copy_file("/bin/sleep", program);
     const pid_t pid = fork();

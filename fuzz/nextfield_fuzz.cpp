@@ -1,7 +1,7 @@
 // Walks a line of any bytes with the field splitter. Each call must cut off exactly what the
 // field came from and what ended it (the first separator, or for a quoted field the first quote
 // directly followed by the separator; the whole rest when there is none), so the rest only ever
-// shrinks and a walk ends; and the copying form must agree with the view form.
+// shrinks and a walk ends.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -63,16 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using staffmerge::fuzz::Check;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::string_view line(bytes);
-    std::string copied(bytes);
     std::string_view field;
-    std::string copiedField;
     size_t calls = 0;
     do {
         const std::string_view before = line;
         staffmerge::NextField(line, staffmerge::fuzz::kSeparator, field);
         staffmerge::fuzz::CheckCut(before, field, line);
-        staffmerge::NextField(copied, staffmerge::fuzz::kSeparator, copiedField);
-        Check(copiedField == field && copied == line);
         Check(++calls <= size + 1);
     } while (!line.empty());
     return 0;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "tablestore/rowblock.h"
@@ -12,7 +9,7 @@ namespace staffmerge {
 
 // The cells behind one of the window's tables. Cells live at any row up to the capacity, also
 // beyond the row count, which only says how many rows are shown and merged: setting it clears
-// nothing. A cell never written reads empty.
+// nothing, as in the window's grid. A cell never loaded reads empty.
 class StringTable {
 public:
     static constexpr int kMaxRows = 1048560;
@@ -30,19 +27,20 @@ public:
     void SetRowCount(int rowCount);
 
     // Any column from 0 and any row up to the capacity, as a grid allows; the table shows its
-    // ColumnCount() columns. Valid until the table next changes. Throws std::out_of_range for a
-    // negative column or a row outside the capacity.
+    // ColumnCount() columns, and a cell to their right reads empty. Valid until the table next
+    // changes. Throws std::out_of_range for a negative column or a row outside the capacity.
     [[nodiscard]] std::string_view Cell(int column, int row) const;
-    void SetCell(int column, int row, std::string_view text);
     // A hint that the row's cells are read soon; see RowBlock::PrefetchRow.
     void PrefetchRow(int row) const;
 
     // Makes the block's rows the table's rows 0, 1, ..., every column of them. Rows beyond the
-    // block keep what they held. The row count is left as it is.
+    // block keep what they held: a load into the window's grid writes only the rows of its file
+    // and sets the row count after it, so a shorter file leaves the earlier cells beyond its
+    // lines, hidden beyond the row count, and a later larger row count shows them again. The row
+    // count is left as it is.
     void ReplaceLeadingRows(RowBlock block);
 
 private:
-    void CheckCell(int column, int row) const;
     // The newest block that reaches the row, or none.
     [[nodiscard]] const RowBlock* BlockOf(int row) const;
 
@@ -53,8 +51,6 @@ private:
     // newest block that reaches it. A block wholly covered by a newer one is dropped, so loading
     // the same files again and again holds one block, not a growing pile.
     std::vector<RowBlock> blocks_;
-    // Cells written one by one; they are newer than every block.
-    std::unordered_map<uint64_t, std::string> written_;
 };
 
 }  // namespace staffmerge

@@ -7,39 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/sanitizers.h"
+#include "testsupport/tables.h"
+
 namespace staffmerge {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-// A block as a loader makes it: each row's cells laid out in the buffer as one line.
-RowBlock MakeBlock(int columns, const Rows& rows) {
-    size_t size = 0;
-    for (const auto& row : rows) {
-        for (const auto& cell : row) {
-            size += cell.size() + 1;
-        }
-    }
-    RowBlock block(ByteBuffer(size), columns, rows.size());
-    char* at = block.Bytes();
-    for (const auto& row : rows) {
-        char* const line = at;
-        std::vector<std::string_view> cells;
-        for (const auto& cell : row) {
-            std::memcpy(at, cell.data(), cell.size());
-            cells.emplace_back(at, cell.size());
-            at += cell.size();
-            *at++ = ';';
-        }
-        block.AddRow(std::string_view(line, static_cast<size_t>(at - line)), cells);
-    }
-    return block;
-}
+using testsupport::BlockOfRows;
+using testsupport::LoadCells;
+using testsupport::Rows;
 
 size_t HeapBytesInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
+
+constexpr const char* kNoHeapFigures =
+    "the address sanitizer's allocator does not report to mallinfo2, so the heap cannot be "
+    "measured";
 
 TEST(StringTable, StartsWithFiveRowsOneFixedAndEmptyCells) {
     const StringTable table(15);
@@ -75,53 +60,58 @@ TEST(StringTable, RowCountRules) {
 
 TEST(StringTable, CellsLiveAtAnyRowAndSurviveRowCount) {
     StringTable table(3);
-    table.SetCell(2, 100, "weit");
-    table.SetCell(0, StringTable::kMaxRows - 1, "letzte");
-    EXPECT_EQ(table.RowCount(), 5) << "writing a cell never changes the row count";
+    LoadCells(table, {{2, 100, "weit"}, {0, StringTable::kMaxRows - 1, "letzte"}});
+    EXPECT_EQ(table.RowCount(), 5) << "loading cells never changes the row count";
     table.SetRowCount(1);
     table.SetRowCount(200);
     EXPECT_EQ(table.Cell(2, 100), "weit");
     EXPECT_EQ(table.Cell(0, StringTable::kMaxRows - 1), "letzte");
     EXPECT_EQ(table.Cell(1, 100), "");
-    EXPECT_THROW(table.SetCell(0, StringTable::kMaxRows, "x"), std::out_of_range);
-    table.SetCell(7, 2, "rechts");  // right of the shown columns, as a grid allows
-    EXPECT_EQ(table.Cell(7, 2), "rechts");
-    EXPECT_EQ(table.Cell(3, 0), "");
+    EXPECT_EQ(table.Cell(7, 2), "") << "right of the shown columns, as a grid allows";
+    EXPECT_THROW((void)table.Cell(0, StringTable::kMaxRows), std::out_of_range);
     EXPECT_THROW((void)table.Cell(-1, 0), std::out_of_range);
     EXPECT_THROW((void)table.Cell(0, -1), std::out_of_range);
 }
 
 TEST(StringTable, LoadedRowsReplaceOnlyTheRowsTheyReach) {
     StringTable table(2);
-    table.ReplaceLeadingRows(MakeBlock(2, {{"h1", "h2"}, {"a", "b"}, {"c", "d"}}));
-    table.SetCell(0, 1, "written");
-    table.SetCell(1, 2, "kept");
-    table.ReplaceLeadingRows(MakeBlock(2, {{"H1", "H2"}, {"x", ""}}));
+    table.ReplaceLeadingRows(BlockOfRows(2, {{"h1", "h2"}, {"a", "b"}, {"c", "d"}}));
+    table.ReplaceLeadingRows(BlockOfRows(2, {{"H1", "H2"}, {"x", ""}}));
 
     EXPECT_EQ(table.Cell(0, 0), "H1");
-    EXPECT_EQ(table.Cell(0, 1), "x") << "a load replaces a cell written before it";
+    EXPECT_EQ(table.Cell(0, 1), "x");
     EXPECT_EQ(table.Cell(1, 1), "") << "an empty field replaces an earlier value";
     EXPECT_EQ(table.Cell(0, 2), "c") << "rows beyond the new load keep the old one's cells";
-    EXPECT_EQ(table.Cell(1, 2), "kept");
+    EXPECT_EQ(table.Cell(1, 2), "d");
     EXPECT_EQ(table.RowCount(), 5) << "the caller sets the row count";
 
-    table.ReplaceLeadingRows(MakeBlock(2, {}));
-    EXPECT_EQ(table.Cell(0, 0), "H1") << "an empty load leaves row 0 as it was";
+    table.ReplaceLeadingRows(BlockOfRows(2, {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}));
+    EXPECT_EQ(table.Cell(1, 2), "6") << "a longer load covers every earlier one";
+    EXPECT_EQ(table.Cell(0, 3), "7");
+
+    table.ReplaceLeadingRows(BlockOfRows(2, {}));
+    EXPECT_EQ(table.Cell(0, 0), "1") << "an empty load leaves row 0 as it was";
 }
 
 TEST(StringTable, ReloadingDoesNotGrowMemory) {
+    if (testsupport::kAddressSanitizer) {
+        GTEST_SKIP() << kNoHeapFigures;
+    }
     const Rows rows(20000, std::vector<std::string>(15, std::string(20, 'x')));
     StringTable table(15);
-    table.ReplaceLeadingRows(MakeBlock(15, rows));
+    table.ReplaceLeadingRows(BlockOfRows(15, rows));
     const size_t afterFirst = HeapBytesInUse();
     for (int i = 0; i < 10; ++i) {
-        table.ReplaceLeadingRows(MakeBlock(15, rows));
+        table.ReplaceLeadingRows(BlockOfRows(15, rows));
     }
     EXPECT_LE(HeapBytesInUse(), afterFirst + 4096);
     EXPECT_EQ(table.Cell(14, 19999), std::string(20, 'x'));
 }
 
 TEST(StringTable, HoldsCapacityCompactly) {
+    if (testsupport::kAddressSanitizer) {
+        GTEST_SKIP() << kNoHeapFigures;
+    }
     constexpr int kColumns = 15;
     constexpr size_t kBytesPerCell = 8;  // an offset and a length, no object of its own
     constexpr size_t kCells = size_t{StringTable::kMaxRows} * kColumns;

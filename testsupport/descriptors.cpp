@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace staffmerge::testing {
+namespace staffmerge::testsupport {
 
 int OpenDescriptorCount() {
     // The listing holds one descriptor of its own while it runs, the same one every time.
@@ -14,4 +14,4 @@ int OpenDescriptorCount() {
     return count;
 }
 
-}  // namespace staffmerge::testing
+}  // namespace staffmerge::testsupport

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace staffmerge::testing {
+namespace staffmerge::testsupport {
 
 // How many file descriptors the process holds now. Compared before and after a failing command,
 // it shows a leaked descriptor whichever path opened it.
 [[nodiscard]] int OpenDescriptorCount();
 
-}  // namespace staffmerge::testing
+}  // namespace staffmerge::testsupport

@@ -7,7 +7,7 @@
 
 #include "fileio/systemcalls.h"
 
-namespace staffmerge::testing {
+namespace staffmerge::testsupport {
 
 // The real system calls, but the chosen one fails with the chosen errno once it has been called
 // `succeedFirst` times. Counts every call and the opens and closes, so a test can see that no
@@ -15,6 +15,12 @@ namespace staffmerge::testing {
 class FaultyCalls final : public SystemCalls {
 public:
     enum class Call { kNone, kOpen, kRead, kWrite, kClose, kFstat };
+
+    // The call's name, for the label of a failed check.
+    [[nodiscard]] static const char* NameOf(Call call) {
+        static constexpr const char* kNames[] = {"none", "open", "read", "write", "close", "fstat"};
+        return kNames[static_cast<size_t>(call)];
+    }
 
     FaultyCalls(Call failing, int error, int succeedFirst = 0)
         : failing_(failing), error_(error), succeedFirst_(succeedFirst) {}
@@ -106,4 +112,4 @@ private:
     std::map<int, std::string> files_;
 };
 
-}  // namespace staffmerge::testing
+}  // namespace staffmerge::testsupport

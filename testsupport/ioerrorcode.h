@@ -4,7 +4,7 @@
 
 #include "errors/ioerror.h"
 
-namespace staffmerge::testing {
+namespace staffmerge::testsupport {
 
 // The code of the IoError that `action` throws, or 0 when it throws none.
 inline int IoErrorCode(const std::function<void()>& action) {
@@ -16,4 +16,4 @@ inline int IoErrorCode(const std::function<void()>& action) {
     return 0;
 }
 
-}  // namespace staffmerge::testing
+}  // namespace staffmerge::testsupport

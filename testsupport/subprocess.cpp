@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <exception>
 
-namespace staffmerge::testing {
+namespace staffmerge::testsupport {
 namespace {
 
 constexpr uid_t kNobody = 65534;
@@ -50,4 +50,4 @@ int RunInChildUnprivileged(const std::function<int()>& body) {
     return RunChild(body, true);
 }
 
-}  // namespace staffmerge::testing
+}  // namespace staffmerge::testsupport

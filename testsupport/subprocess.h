@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace staffmerge::testing {
+namespace staffmerge::testsupport {
 
 // Runs `body` in a child process and returns what it returned (0 to 255), or -1 when the child
 // did not end normally. Limits and identities changed in the child do not reach the test.
@@ -12,4 +12,4 @@ namespace staffmerge::testing {
 // permissions, which would let an access-denied test pass without ever being denied.
 [[nodiscard]] int RunInChildUnprivileged(const std::function<int()>& body);
 
-}  // namespace staffmerge::testing
+}  // namespace staffmerge::testsupport

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace staffmerge::testing {
+namespace staffmerge::testsupport {
 
 TempDir::TempDir() {
     std::string pattern = "/tmp/staffmerge-test-XXXXXX";
@@ -52,4 +52,4 @@ bool Exists(const std::string& fileName) {
     return ::lstat(fileName.c_str(), &status) == 0;
 }
 
-}  // namespace staffmerge::testing
+}  // namespace staffmerge::testsupport

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace staffmerge::testing {
+namespace staffmerge::testsupport {
 
 // A fresh folder under /tmp, removed with all it holds at the end of the test. It is open to
 // every user, so a test that drops its privileges can still work in it.
@@ -25,4 +25,4 @@ void WriteBytes(const std::string& fileName, std::string_view bytes);
 [[nodiscard]] std::string ReadBytes(const std::string& fileName);
 [[nodiscard]] bool Exists(const std::string& fileName);
 
-}  // namespace staffmerge::testing
+}  // namespace staffmerge::testsupport

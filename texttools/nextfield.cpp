@@ -75,12 +75,4 @@ void NextField(std::string_view& line, char separator, std::string_view& field) 
     line = rest >= line.size() ? std::string_view() : line.substr(rest);
 }
 
-void NextField(std::string& line, char separator, std::string& field) {
-    std::string_view rest(line);
-    std::string_view cut;
-    NextField(rest, separator, cut);
-    field.assign(cut);  // before `line` changes: `cut` looks into it
-    line.erase(0, line.size() - rest.size());
-}
-
 }  // namespace staffmerge

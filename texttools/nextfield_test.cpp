@@ -39,8 +39,8 @@ TEST(NextField, CutsFieldAndShortensLine) {
          "\x7f\xe4", "b"},
     };
     for (const auto& c : cases) {
-        std::string line = c.line;
-        std::string field = "stale";  // replaced on every call, also by an empty field
+        std::string_view line = c.line;
+        std::string_view field = "stale";  // replaced on every call, also by an empty field
         NextField(line, ';', field);
         EXPECT_EQ(field, c.field) << "line: " << c.line;
         EXPECT_EQ(line, c.rest) << "line: " << c.line;
@@ -48,8 +48,9 @@ TEST(NextField, CutsFieldAndShortensLine) {
 }
 
 TEST(NextField, WalksALineToItsEndAndStaysEmpty) {
-    std::string line = "\"Meier; S\xf6hne\";  Jan ;;jan";
-    std::string field;
+    const std::string bytes = "\"Meier; S\xf6hne\";  Jan ;;jan";
+    std::string_view line = bytes;
+    std::string_view field;
     const char* expected[] = {"Meier; S\xf6hne", "Jan", "", "jan", "", ""};
     for (const char* want : expected) {
         NextField(line, ';', field);

@@ -25,9 +25,9 @@
 namespace staffmerge {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+using testsupport::WriteBytes;
 
 // What a modal message box showed.
 struct SeenBox {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tablestore/stringtable.h"
+#include "testsupport/tables.h"
 #include "window/gridview.h"
 #include "window/tablemodel.h"
 
@@ -28,10 +29,8 @@ TEST(TableModel, FixedRowIsTheHeaderAndTheRestAreRows) {
     EXPECT_TRUE(model.HasFixedRow());
 
     model.BeginChange();
-    table.SetCell(0, 0, "Firma");
-    table.SetCell(2, 0, "Logon");
-    table.SetCell(1, 1, "Anna");
-    table.SetCell(2, 2, "M\xFCller");
+    testsupport::LoadCells(table,
+                           {{0, 0, "Firma"}, {2, 0, "Logon"}, {1, 1, "Anna"}, {2, 2, "M\xFCller"}});
     table.SetRowCount(3);
     model.EndChange();
 
@@ -53,7 +52,7 @@ TEST(TableModel, RowZeroBecomesOrdinaryWhenTheTableLosesItsFixedRow) {
     EXPECT_FALSE(view.horizontalHeader()->isHidden());
 
     model.BeginChange();
-    table.SetCell(14, 0, "SMTP");
+    testsupport::LoadCells(table, {{14, 0, "SMTP"}});
     table.SetRowCount(1);
     model.EndChange();
 
@@ -82,7 +81,7 @@ TEST(GridView, ShowsATableAtCapacity) {
     TableModel model(table, nullptr);
     GridView view(&model, nullptr);
     model.BeginChange();
-    table.SetCell(1, StringTable::kMaxRows - 1, "last");
+    testsupport::LoadCells(table, {{1, StringTable::kMaxRows - 1, "last"}});
     table.SetRowCount(StringTable::kMaxRows);
     model.EndChange();
     view.resize(400, 300);
