@@ -5,16 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "testsupport/batchrun.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testsupport::Outcome;
 
 // Runs the installed program as a script would, and captures what it prints.
 Outcome RunBatch(const std::string& arguments, const testsupport::TempDir& dir,
@@ -32,7 +29,7 @@ std::string Quoted(const std::string& path) {
     return "'" + path + "'";
 }
 
-const std::string kData = STAFFMERGE_TESTDATA;
+const std::string& kData = testsupport::kSampleFolder;
 
 TEST(Batch, MergesTheSampleFiles) {
     const testsupport::TempDir dir;

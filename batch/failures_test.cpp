@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "batch/batchmain.h"
+#include "testsupport/batchrun.h"
 #include "testsupport/descriptors.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/subprocess.h"
@@ -20,13 +20,8 @@ namespace {
 using testsupport::FaultyCalls;
 using Call = FaultyCalls::Call;
 
-const std::string kData = STAFFMERGE_TESTDATA;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testsupport::Outcome;
+const std::string& kData = testsupport::kSampleFolder;
 
 class BatchFailurePoints : public ::testing::Test {
 protected:
@@ -37,10 +32,7 @@ protected:
         calls.maxWrite = 53;
         std::filesystem::remove(target);
         const std::string_view arguments[] = {master, ad, target};
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = BatchMain(arguments, out, err, calls);
-        return {status, out.str(), err.str()};
+        return testsupport::RunBatchMain(arguments, calls);
     }
 
     // How often a run that nothing disturbs makes each call.
@@ -141,8 +133,6 @@ protected:
         const std::string printed = dir.File("printed");
         const auto body = [&] {
             const std::string_view arguments[] = {master, adFile, targetFile};
-            std::ostringstream out;
-            std::ostringstream err;
             struct rlimit limit {};
             if (child.freeDescriptors >= 0) {
                 // A run that works and one that fails, before the limit drops: the sanitizers'
@@ -151,10 +141,8 @@ protected:
                 const std::string missing = dir.File("missing.csv");
                 for (const std::string& input : {master, missing}) {
                     const std::string_view warmUp[] = {input, ad, warmUpTarget};
-                    (void)BatchMain(warmUp, out, err);
+                    (void)testsupport::RunBatchMain(warmUp);
                 }
-                out.str("");
-                err.str("");
                 // Descriptors below the lowest free one are all taken, so a limit that many above
                 // it leaves exactly that many.
                 const int lowestFree = dup(STDERR_FILENO);
@@ -166,12 +154,12 @@ protected:
                     return 254;
                 }
             }
-            const int status = BatchMain(arguments, out, err);
+            const Outcome outcome = testsupport::RunBatchMain(arguments);
             if (child.freeDescriptors >= 0) {
                 setrlimit(RLIMIT_NOFILE, &limit);  // to write down what was printed
             }
-            testsupport::WriteBytes(printed, out.str() + "|" + err.str());
-            return status;
+            testsupport::WriteBytes(printed, outcome.out + "|" + outcome.err);
+            return outcome.status;
         };
         std::filesystem::remove(printed);
         const int status = child.unprivileged ? testsupport::RunInChildUnprivileged(body)
@@ -182,9 +170,11 @@ protected:
         return {status, both.substr(0, bar), both.substr(bar + 1)};
     }
 
+    // Copies, which the unprivileged child can reach wherever the source tree lies.
     testsupport::TempDir dir;
-    std::string master = kData + "/master.csv";
-    std::string ad = kData + "/ad.csv";
+    std::string master = testsupport::CopySample("master.csv", dir);
+    std::string ad = testsupport::CopySample("ad.csv", dir);
+    std::string merged = testsupport::ReadBytes(testsupport::CopySample("expected.csv", dir));
     std::string target = dir.File("out.csv");
 };
 
@@ -193,7 +183,7 @@ TEST_F(BatchSystemFailures, OpenFileLimit) {
     const Outcome enough = Run({.freeDescriptors = 1}, ad, target);
     EXPECT_EQ(enough.status, kExitDone) << enough.err;
     EXPECT_EQ(enough.out, "Fertig\n");
-    EXPECT_EQ(testsupport::ReadBytes(target), testsupport::ReadBytes(kData + "/expected.csv"));
+    EXPECT_EQ(testsupport::ReadBytes(target), merged);
 
     std::filesystem::remove(target);
     const Outcome tooFew = Run({.freeDescriptors = 0}, ad, target);
@@ -204,7 +194,7 @@ TEST_F(BatchSystemFailures, OpenFileLimit) {
 }
 
 TEST_F(BatchSystemFailures, AccessDeniedForAnOrdinaryUser) {
-    const std::string unreadable = dir.File("ad.csv");
+    const std::string unreadable = dir.File("unreadable.csv");
     testsupport::WriteBytes(unreadable, testsupport::ReadBytes(ad));
     ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
     const std::string lockedFolder = dir.File("locked");

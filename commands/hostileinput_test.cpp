@@ -3,38 +3,20 @@
 #include <string>
 
 #include "commands/columns.h"
-#include "commands/readcommand.h"
-#include "commands/writecommand.h"
-#include "errors/error.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/expecterror.h"
+#include "testsupport/mergefixture.h"
 
 namespace staffmerge {
 namespace {
 
 using namespace std::string_literals;
 
-const std::string kHeaderLine = std::string(kMergedHeader) + "\r\n";
+using testsupport::kMergedHeaderLine;
 const std::string kNoContacts = "\"\";\"\";\"\";\"\";\"\";\r\n";  // the last five, empty
 
 // Inputs no export should hold but a user may still pick: each is read and merged by the rules,
 // without a crash; the big ones are made here, never kept in the repository.
-class HostileInput : public ::testing::Test {
-protected:
-    std::string ReadAndWrite(const std::string& masterBytes, const std::string& adBytes) {
-        testsupport::WriteBytes(master, masterBytes);
-        testsupport::WriteBytes(ad, adBytes);
-        ReadCommand(master, ad, employees, directory);
-        WriteCommand(employees, directory, target);
-        return testsupport::ReadBytes(target);
-    }
-
-    testsupport::TempDir dir;
-    std::string master = dir.File("master.csv");
-    std::string ad = dir.File("ad.csv");
-    std::string target = dir.File("out.csv");
-    StringTable employees{columns::kEmployeeColumns};
-    StringTable directory{columns::kDirectoryColumns};
-};
+using HostileInput = testsupport::MergeTest;
 
 TEST_F(HostileInput, LineOf100MegabytesWithoutLineEnd) {
     constexpr size_t kNameSize = size_t{100} << 20;
@@ -49,9 +31,9 @@ TEST_F(HostileInput, LineOf100MegabytesWithoutLineEnd) {
     // The line is merged whole. Compared in pieces: a failure should not print 100 MB, and
     // building the expected bytes would take as long again as the test.
     const std::string end = ";\"IT\";" + kNoContacts;
-    ASSERT_EQ(merged.size(), kHeaderLine.size() + lastLine.size() + end.size());
-    EXPECT_TRUE(std::string_view(merged).starts_with(kHeaderLine));
-    EXPECT_TRUE(std::string_view(merged).substr(kHeaderLine.size()).starts_with(lastLine));
+    ASSERT_EQ(merged.size(), kMergedHeaderLine.size() + lastLine.size() + end.size());
+    EXPECT_TRUE(std::string_view(merged).starts_with(kMergedHeaderLine));
+    EXPECT_TRUE(std::string_view(merged).substr(kMergedHeaderLine.size()).starts_with(lastLine));
     EXPECT_TRUE(std::string_view(merged).ends_with(end));
 }
 
@@ -76,7 +58,7 @@ TEST_F(HostileInput, OnlyLineEnds) {
     };
     for (const auto& c : cases) {
         // Every logon name is empty, and an empty one names nobody.
-        EXPECT_EQ(ReadAndWrite(c.bytes, c.bytes), kHeaderLine) << c.what;
+        EXPECT_EQ(ReadAndWrite(c.bytes, c.bytes), kMergedHeaderLine) << c.what;
         EXPECT_EQ(employees.RowCount(), c.rowCount) << c.what;
         EXPECT_EQ(directory.RowCount(), c.rowCount) << c.what;
         EXPECT_EQ(directory.Cell(columns::kDirectoryLogon, c.rowCount - 1), "") << c.what;
@@ -88,21 +70,16 @@ TEST_F(HostileInput, ExportAtCapacityAndOneLineBeyond) {
     const std::string lastRow = "x;last;;;;;;;;IT";
     // The last row a table holds is merged like any other.
     EXPECT_EQ(ReadAndWrite("F;N;L\r\nA;B;last\r\n", full + lastRow),
-              kHeaderLine + "A;B;last;\"IT\";" + kNoContacts);
+              kMergedHeaderLine + "A;B;last;\"IT\";" + kNoContacts);
     EXPECT_EQ(directory.RowCount(), StringTable::kMaxRows);
     // A Ctrl-Z at the start of a line ends the file before the lines beyond the capacity.
     EXPECT_EQ(ReadAndWrite("F;N;L\r\nA;B;last\r\n", full + lastRow + "\n\x1a\nx;y\nx;z\n"),
-              kHeaderLine + "A;B;last;\"IT\";" + kNoContacts);
+              kMergedHeaderLine + "A;B;last;\"IT\";" + kNoContacts);
 
     testsupport::WriteBytes(master, "F;N;L\r\nA;B;neu\r\n");
     testsupport::WriteBytes(ad, full + lastRow + "\nx;zuviel");
-    try {
-        ReadCommand(master, ad, employees, directory);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.FileName(), ad);
-        EXPECT_EQ(error.Message(), "Zu viele Zeilen: höchstens 1048560");
-    }
+    EXPECT_TRUE(testsupport::ThrowsError([&] { ReadCommand(master, ad, employees, directory); }, ad,
+                                         "Zu viele Zeilen: höchstens 1048560"));
     EXPECT_EQ(employees.Cell(columns::kLogon, 1), "neu") << "the employee list was loaded";
     EXPECT_EQ(directory.RowCount(), StringTable::kMaxRows) << "the export as before";
     EXPECT_EQ(directory.Cell(columns::kDirectoryLogon, StringTable::kMaxRows - 1), "last");
@@ -125,7 +102,7 @@ TEST_F(HostileInput, ControlAndHighBytesPassThrough) {
         "b\r\n"
         "x;zed;;;;;;;;Z\r\n"s;
     EXPECT_EQ(ReadAndWrite(masterBytes, adBytes),
-              kHeaderLine +
+              kMergedHeaderLine +
                   "A\0B;N\xe4\xff;jan;\"\x80\x81\xfe\xff\";\"\";\"\";\"\";\"\xa0\";\"\x7f\";\r\n"s +
                   "C;DE;eva;\"IT\";" + kNoContacts + "C;x\x1ay;ute;\"a\x1a" + "b\";" + kNoContacts);
     EXPECT_EQ(employees.RowCount(), 4);
@@ -150,7 +127,7 @@ TEST_F(HostileInput, Utf16FileLoadsAsBytes) {
     EXPECT_EQ(employees.Cell(columns::kCompany, 0),
               "\xff\xfe"
               "F");
-    EXPECT_EQ(merged, kHeaderLine + "A;J\0a\0n;j\0a\0n;\"I\0T\";"s + kNoContacts);
+    EXPECT_EQ(merged, kMergedHeaderLine + "A;J\0a\0n;j\0a\0n;\"I\0T\";"s + kNoContacts);
 }
 
 }  // namespace

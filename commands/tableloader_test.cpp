@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "errors/ioerror.h"
+#include "testsupport/expecterror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/tempdir.h"
@@ -101,13 +102,8 @@ TEST_F(TableLoaderTest, LoadsUpToCapacityAndRefusesMore) {
 
     Load("F;N;L\r\na;b;c\r\n");
     testsupport::WriteBytes(file, std::string(StringTable::kMaxRows, '\n') + "zuviel");
-    try {
-        LoadFileIntoTable(file, table);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Message(), "Zu viele Zeilen: höchstens 1048560");
-        EXPECT_EQ(error.FileName(), file);
-    }
+    EXPECT_TRUE(testsupport::ThrowsError([&] { LoadFileIntoTable(file, table); }, file,
+                                         "Zu viele Zeilen: höchstens 1048560"));
     EXPECT_EQ(table.RowCount(), 2);
     EXPECT_EQ(CellsOf(table, 2), (Rows{{"F", "N", "L"}, {"a", "b", "c"}}));
     EXPECT_EQ(table.Cell(0, 2), "") << "nothing of the refused file was stored";

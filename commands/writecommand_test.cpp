@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "commands/columns.h"
-#include "commands/readcommand.h"
 #include "errors/ioerror.h"
 #include "testsupport/ioerrorcode.h"
+#include "testsupport/mergefixture.h"
 #include "testsupport/subprocess.h"
 #include "testsupport/tempdir.h"
 #include "texttools/nextfield.h"
@@ -16,26 +16,11 @@
 namespace staffmerge {
 namespace {
 
-const std::string kHeaderLine = std::string(kMergedHeader) + "\r\n";
-
-class WriteCommandTest : public ::testing::Test {
-protected:
-    std::string ReadAndWrite(const std::string& master, const std::string& ad) {
-        testsupport::WriteBytes(dir.File("master.csv"), master);
-        testsupport::WriteBytes(dir.File("ad.csv"), ad);
-        ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
-        WriteCommand(employees, directory, target);
-        return testsupport::ReadBytes(target);
-    }
-
-    testsupport::TempDir dir;
-    std::string target = dir.File("out.csv");
-    StringTable employees{columns::kEmployeeColumns};
-    StringTable directory{columns::kDirectoryColumns};
-};
+using testsupport::kMergedHeaderLine;
+using WriteCommandTest = testsupport::MergeTest;
 
 TEST_F(WriteCommandTest, MergesOnTheLogonName) {
-    const std::string master =
+    const std::string masterBytes =
         "Firma;Name;Logon\r\n"
         "ACME;M\xfcller, Jan;jan\r\n"
         "\"Meier; S\xf6hne\";Eva;eva\r\n"  // a company with the separator in it
@@ -43,15 +28,15 @@ TEST_F(WriteCommandTest, MergesOnTheLogonName) {
         "ACME;Gro\xdf;JAN\r\n"             // case counts
         "ACME;Leer;\r\n"                   // an empty logon name names nobody
         "ACME;Jan again;jan\r\n";          // last line, a second employee with the same logon
-    const std::string ad =
+    const std::string adBytes =
         "0;Logon;2;3;4;5;6;7;8;Department;Title;Manager;Phone;Mobile;Mail\r\n"
         "x;;;;;;;;;empty;;;;;\r\n"
         "x;jan;;;;;;;;Vertrieb;Chef;\"CN=Boss\\, Big,OU=Users\";+49 1;+49 2;jan@firma.de\r\n"
         "x;jan;;;;;;;;second;;;;;\r\n"
         "x;eva;;;;;;;;\"a;b\"\"c\";;;;;eva@firma.de;surplus\r\n";
     EXPECT_EQ(
-        ReadAndWrite(master, ad),
-        kHeaderLine +
+        ReadAndWrite(masterBytes, adBytes),
+        kMergedHeaderLine +
             "ACME;M\xfcller, Jan;jan;\"Vertrieb\";\"Chef\";\"CN=Boss\\, Big,OU=Users\";"
             "\"+49 1\";\"+49 2\";\"jan@firma.de\";\r\n"
             "\"Meier; S\xf6hne\";Eva;eva;\"a;b\"\"c\";\"\";\"\";\"\";\"\";\"eva@firma.de\";\r\n"
@@ -63,7 +48,7 @@ TEST_F(WriteCommandTest, MergesOnTheLogonName) {
 // is left after the ninth.
 std::vector<std::vector<std::string>> SplitRecords(std::string_view merged) {
     std::vector<std::vector<std::string>> records;
-    merged.remove_prefix(std::min(merged.size(), kHeaderLine.size()));
+    merged.remove_prefix(std::min(merged.size(), kMergedHeaderLine.size()));
     while (!merged.empty()) {
         const size_t end = merged.find("\r\n");
         std::string_view rest = merged.substr(0, end);
@@ -83,13 +68,13 @@ TEST_F(WriteCommandTest, RecordsSplitBackIntoTheirNineFields) {
     // Employee fields as the loader can leave them: holding the separator, or opening with a
     // quote once the blanks before it were stripped. Written bare, either would pull the fields
     // after it into itself when the merged file is read.
-    const std::string master =
+    const std::string masterBytes =
         "F;N;L\r\n"
         "\"Meier; S\xf6hne\"; \"Jupp\" Schmitz;jupp\r\n"
         "\x01\"ACME;Eva;eva\r\n";
-    const std::string ad = "0;L\r\nx;jupp;;;;;;;;D1\r\nx;eva;;;;;;;;D2\r\n";
-    const std::string merged = ReadAndWrite(master, ad);
-    EXPECT_EQ(merged, kHeaderLine +
+    const std::string adBytes = "0;L\r\nx;jupp;;;;;;;;D1\r\nx;eva;;;;;;;;D2\r\n";
+    const std::string merged = ReadAndWrite(masterBytes, adBytes);
+    EXPECT_EQ(merged, kMergedHeaderLine +
                           "\"Meier; S\xf6hne\";\"\"Jupp\" Schmitz\";jupp;"
                           "\"D1\";\"\";\"\";\"\";\"\";\"\";\r\n"
                           "\"\"ACME\";Eva;eva;\"D2\";\"\";\"\";\"\";\"\";\"\";\r\n");
@@ -102,17 +87,18 @@ TEST_F(WriteCommandTest, RecordsSplitBackIntoTheirNineFields) {
 
 TEST_F(WriteCommandTest, KeepsTheEmployeeOrderOverManyRows) {
     // Enough rows for the lookups to go in several batches, with gaps at their edges.
-    std::string master = "F;N;L\r\n", ad = "0;L;;;;;;;;D\r\n", expected = kHeaderLine;
+    std::string masterBytes = "F;N;L\r\n", adBytes = "0;L;;;;;;;;D\r\n",
+                expected = kMergedHeaderLine;
     for (int k = 1; k <= 100; ++k) {
         const std::string logon = "u" + std::to_string(k);
-        master += "C;N" + std::to_string(k) + ";" + logon + "\r\n";
+        masterBytes += "C;N" + std::to_string(k) + ";" + logon + "\r\n";
         if (k % 3 != 0) {
-            ad = ad + "x;" + logon + ";;;;;;;;D" + std::to_string(k) + "\r\n";
+            adBytes = adBytes + "x;" + logon + ";;;;;;;;D" + std::to_string(k) + "\r\n";
             expected += "C;N" + std::to_string(k) + ";" + logon + ";\"D" + std::to_string(k) +
                         "\";\"\";\"\";\"\";\"\";\"\";\r\n";
         }
     }
-    EXPECT_EQ(ReadAndWrite(master, ad), expected);
+    EXPECT_EQ(ReadAndWrite(masterBytes, adBytes), expected);
 }
 
 TEST_F(WriteCommandTest, WritesTheHeaderOnlyWhenNothingCanMatch) {
@@ -126,31 +112,37 @@ TEST_F(WriteCommandTest, WritesTheHeaderOnlyWhenNothingCanMatch) {
         {"both empty", "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadAndWrite(c.master, c.ad), kHeaderLine) << c.what;
+        EXPECT_EQ(ReadAndWrite(c.master, c.ad), kMergedHeaderLine) << c.what;
     }
 }
 
-TEST_F(WriteCommandTest, RightAfterStartWritesTheHeaderOnly) {
-    WriteCommand(employees, directory, target);
-    EXPECT_EQ(testsupport::ReadBytes(target), kHeaderLine);
-}
-
-TEST_F(WriteCommandTest, ReplacesAnExistingFile) {
-    testsupport::WriteBytes(target, std::string(10000, 'x'));
-    WriteCommand(employees, directory, target);
-    EXPECT_EQ(testsupport::ReadBytes(target), kHeaderLine);
+TEST_F(WriteCommandTest, EmptyTablesGiveTheHeaderOnlyAndReplaceAnyFile) {
+    // The tables as the window has them at start, before anything was read.
+    const struct {
+        const char* what;
+        const char* existing;  // null: no file yet
+    } cases[] = {
+        {"no file yet", nullptr},
+        {"a longer file", "a longer file that was there before the merged one"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(target);
+        if (c.existing != nullptr) {
+            testsupport::WriteBytes(target, c.existing);
+        }
+        WriteCommand(employees, directory, target);
+        EXPECT_EQ(testsupport::ReadBytes(target), kMergedHeaderLine) << c.what;
+    }
 }
 
 TEST_F(WriteCommandTest, RowsBeyondTheRowCountAreNotMerged) {
     ReadAndWrite("F;N;L\r\nA;a;a\r\nB;b;b\r\n", "0;L\r\nx;a\r\nx;b\r\n");
     ReadAndWrite("F;N;L\r\nA;a;a\r\n", "0;L\r\nx;a\r\n");  // row 2 of both keeps "b", hidden
     EXPECT_EQ(testsupport::ReadBytes(target),
-              kHeaderLine + "A;a;a;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
+              kMergedHeaderLine + "A;a;a;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
 }
 
 TEST_F(WriteCommandTest, WritesFromTheTablesWhateverBecameOfTheInputs) {
-    const std::string master = dir.File("master.csv");
-    const std::string ad = dir.File("ad.csv");
     const std::string merged = ReadAndWrite("F;N;L\r\nA;Jan;jan\r\n", "0;L\r\nx;jan;;;;;;;;IT\r\n");
     const struct {
         const char* what;

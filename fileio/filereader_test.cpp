@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "errors/ioerror.h"
+#include "testsupport/expecterror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/subprocess.h"
@@ -15,6 +16,7 @@ namespace {
 
 using testsupport::FaultyCalls;
 using testsupport::IoErrorCode;
+using testsupport::ThrowsError;
 
 std::string AsString(const ByteBuffer& bytes) {
     return std::string(bytes.Data(), bytes.Size());
@@ -71,13 +73,8 @@ TEST(ReadWholeFile, FailuresCarryTheirCode) {
 }
 
 TEST(ReadWholeFile, ErrorNamesTheFile) {
-    try {
-        (void)ReadWholeFile("/nonexistent-folder/in.csv");
-        FAIL() << "no error";
-    } catch (const IoError& error) {
-        EXPECT_EQ(error.FileName(), "/nonexistent-folder/in.csv");
-        EXPECT_EQ(error.Message(), "Ungültiger Dateiname");
-    }
+    EXPECT_TRUE(ThrowsError([] { (void)ReadWholeFile("/nonexistent-folder/in.csv"); },
+                            "/nonexistent-folder/in.csv", "Ungültiger Dateiname"));
 }
 
 TEST(ReadWholeFile, SystemCallFailuresCloseTheFile) {

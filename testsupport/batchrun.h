@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "batch/batchmain.h"
+#include "testsupport/tempdir.h"
+
+#if !defined(STAFFMERGE_TESTDATA)
+#error "the batch tests define STAFFMERGE_TESTDATA, the folder of their sample files"
+#endif
+
+namespace staffmerge::testsupport {
+
+// What a run of the batch command returned and printed.
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the batch command in this process, as `staffmerge-batch` with these arguments would.
+inline Outcome RunBatchMain(std::span<const std::string_view> arguments,
+                            SystemCalls& calls = RealSystemCalls()) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = BatchMain(arguments, out, err, calls);
+    return {status, out.str(), err.str()};
+}
+
+// The sample files of the batch tests: master.csv and ad.csv, and expected.csv, their merged file.
+inline const std::string kSampleFolder = STAFFMERGE_TESTDATA;
+
+// Copies the sample files into `dir` and returns the copy of `name`. A test that drops root's
+// privileges works on copies in its own folder: an ordinary user may not reach the source tree at
+// all, for instance in a clone inside a private folder.
+inline std::string CopySample(std::string_view name, const TempDir& dir) {
+    const std::string copy = dir.File(name);
+    WriteBytes(copy, ReadBytes(kSampleFolder + "/" + std::string(name)));
+    return copy;
+}
+
+}  // namespace staffmerge::testsupport
