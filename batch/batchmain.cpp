@@ -49,14 +49,14 @@ int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, st
         err << "Try '" << kProgram << " --help' for more information.\n";
         return kExitUsage;
     }
-    const std::string master(arguments[0]);
-    const std::string ad(arguments[1]);
-    const std::string ziel(arguments[2]);
+    const std::string employeeList(arguments[0]);
+    const std::string directoryExport(arguments[1]);
+    const std::string mergedFile(arguments[2]);
     try {
         StringTable employees(columns::kEmployeeColumns);
         StringTable directory(columns::kDirectoryColumns);
-        ReadCommand(master, ad, employees, directory, calls);
-        WriteCommand(employees, directory, ziel, calls);
+        ReadCommand(employeeList, directoryExport, employees, directory, calls);
+        WriteCommand(employees, directory, mergedFile, calls);
     } catch (...) {
         const Failure failure = DescribeCurrentException();
         err << kProgram << ": ";

@@ -4,10 +4,10 @@
 
 namespace staffmerge {
 
-void ReadCommand(const std::string& masterFile, const std::string& adFile, StringTable& employees,
-                 StringTable& directory, SystemCalls& calls) {
-    LoadFileIntoTable(masterFile, employees, calls);
-    LoadFileIntoTable(adFile, directory, calls);
+void ReadCommand(const std::string& employeeListFile, const std::string& directoryExportFile,
+                 StringTable& employees, StringTable& directory, SystemCalls& calls) {
+    LoadFileIntoTable(employeeListFile, employees, calls);
+    LoadFileIntoTable(directoryExportFile, directory, calls);
 }
 
 }  // namespace staffmerge

@@ -9,7 +9,8 @@ namespace staffmerge {
 
 // Loads the employee list into `employees` (Gitter1), then the directory's user export into
 // `directory` (Gitter2). When the export fails, the employee list stays loaded.
-void ReadCommand(const std::string& masterFile, const std::string& adFile, StringTable& employees,
-                 StringTable& directory, SystemCalls& calls = RealSystemCalls());
+void ReadCommand(const std::string& employeeListFile, const std::string& directoryExportFile,
+                 StringTable& employees, StringTable& directory,
+                 SystemCalls& calls = RealSystemCalls());
 
 }  // namespace staffmerge

@@ -45,9 +45,9 @@ void AppendRecord(FileWriter& out, const StringTable& employees, int employee,
 }  // namespace
 
 void WriteCommand(const StringTable& employees, const StringTable& directory,
-                  const std::string& targetFile, SystemCalls& calls) {
+                  const std::string& mergedFile, SystemCalls& calls) {
     const LogonIndex index(directory);
-    FileWriter out(targetFile, calls);
+    FileWriter out(mergedFile, calls);
     out.Append(kMergedHeader);
     out.Append(kLineEnd);
     index.ForEachMatch(employees, columns::kLogon, [&](int employee, int entry) {
