@@ -89,6 +89,19 @@ TEST(Batch, ArgumentsAreCheckedAndExplained) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("MASTER  the employee list"), std::string::npos);
     EXPECT_NE(help.out.find("ZIEL    the merged file"), std::string::npos);
+    EXPECT_NE(help.out.find("--version  show the version and exit"), std::string::npos);
+}
+
+TEST(Batch, VersionIsTheProjectVersion) {
+    const testing::TempDir dir;
+    const Outcome version = RunBatch("--version", dir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("staffmerge-batch ") + STAFFMERGE_PROJECT_VERSION + "\n");
+    EXPECT_EQ(version.err, "");
+    // Only alone is it the version option; beside other arguments it is a wrong call.
+    const Outcome mixed = RunBatch("--version extra", dir);
+    EXPECT_EQ(mixed.status, 2);
+    EXPECT_EQ(mixed.out, "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "commands/writecommand.h"
 #include "errors/closingfullstop.h"
 #include "errors/failure.h"
+#include "staffmerge/version.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {
@@ -33,7 +34,10 @@ void PrintHelp(std::ostream& out) {
            "Every employee whose logon name the export has gets one line: company, name,\n"
            "logon name and the six contact fields of the export's first entry with that\n"
            "name. Prints \"Fertig\" and exits 0 when done; on an error it names the file,\n"
-           "exits 1 and writes nothing if reading failed. Wrong arguments exit 2.\n";
+           "exits 1 and writes nothing if reading failed. Wrong arguments exit 2.\n"
+           "\n"
+           "  --help     show this help and exit\n"
+           "  --version  show the version and exit\n";
 }
 
 }  // namespace
@@ -42,6 +46,10 @@ int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, st
               SystemCalls& calls) {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         PrintHelp(out);
+        return kExitDone;
+    }
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        out << kProgram << ' ' << kVersion << '\n';
         return kExitDone;
     }
     if (arguments.size() != 3) {
