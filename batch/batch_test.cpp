@@ -93,7 +93,7 @@ TEST(Batch, ArgumentsAreCheckedAndExplained) {
 }
 
 TEST(Batch, VersionIsTheProjectVersion) {
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const Outcome version = RunBatch("--version", dir);
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("staffmerge-batch ") + STAFFMERGE_PROJECT_VERSION + "\n");
