@@ -8,6 +8,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -18,6 +19,7 @@
 #include <QUrl>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "testsupport/tempdir.h"
 #include "window/findwidget_test.h"
@@ -146,6 +148,16 @@ TEST_F(DesktopUseTest, EditsCompleteFileAndFolderNames) {
     WriteBytes(dir.File("gamma/delta.csv"), "");
     const CurrentFolder inTestFolder(dir.Path());
     const QString absolute = QString::fromStdString(dir.Path());
+    // The folders are listed in the background; listed first, the list answers each key at once
+    // and no late listing changes it under the pointer.
+    auto* files = qobject_cast<QFileSystemModel*>(Edit("Master")->completer()->model());
+    ASSERT_NE(files, nullptr);
+    for (const auto& [folder, entries] : {std::pair{absolute, 3}, {absolute + "/gamma", 1}}) {
+        const QModelIndex listed = files->index(folder);
+        files->fetchMore(listed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(listed) == entries; }))
+            << folder.toStdString();
+    }
 
     // Keys typed after the text the edit already holds.
     const struct {
@@ -165,14 +177,17 @@ TEST_F(DesktopUseTest, EditsCompleteFileAndFolderNames) {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         edit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
         edit->setText(c.held);
         QTest::keyClicks(edit, c.typed);
         QAbstractItemView* popup = edit->completer()->popup();
         ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000))
             << c.typed.toStdString();
         EXPECT_EQ(edit->completer()->completionCount(), 1) << c.typed.toStdString();
-        QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Return);
+        // Picked with the mouse: the keys would go where the focus is, which the list moves.
+        auto first = [&] { return popup->visualRect(popup->model()->index(0, 0)); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first().isValid(); }));
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier, first().center());
         EXPECT_EQ(edit->text(), c.completed) << c.typed.toStdString();
         EXPECT_FALSE(popup->isVisible());
     }

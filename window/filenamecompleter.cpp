@@ -21,8 +21,8 @@ QString FileNameCompleter::Absolute(const QString& path) {
 
 void FileNameCompleter::CompleteIn(const QString& folder) {
     auto* edit = qobject_cast<QLineEdit*>(widget());
-    if (edit != nullptr && edit->hasFocus() && !popup()->isVisible() &&
-        edit->text() == completionPrefix() &&
+    // Only while the edit still holds what was typed: the list is for those keys, not later ones.
+    if (edit != nullptr && !popup()->isVisible() && edit->text() == completionPrefix() &&
         QFileInfo(Absolute(completionPrefix())).path() == folder) {
         complete();
     }
