@@ -39,11 +39,18 @@ RowBlock SplitIntoRows(ByteBuffer bytes, int columns, const std::string& fileNam
     return block;
 }
 
+RowBlock ReadFileAsRows(const std::string& fileName, int columns, SystemCalls& calls) {
+    return SplitIntoRows(ReadWholeFile(fileName, calls), columns, fileName);
+}
+
+void PutRowsIntoTable(RowBlock rows, StringTable& table) {
+    const int count = rows.Rows();
+    table.ReplaceLeadingRows(std::move(rows));
+    table.SetRowCount(count);
+}
+
 void LoadFileIntoTable(const std::string& fileName, StringTable& table, SystemCalls& calls) {
-    RowBlock block = SplitIntoRows(ReadWholeFile(fileName, calls), table.ColumnCount(), fileName);
-    const int rows = block.Rows();
-    table.ReplaceLeadingRows(std::move(block));
-    table.SetRowCount(rows);
+    PutRowsIntoTable(ReadFileAsRows(fileName, table.ColumnCount(), calls), table);
 }
 
 }  // namespace staffmerge

@@ -19,4 +19,11 @@ namespace staffmerge {
 void LoadFileIntoTable(const std::string& fileName, StringTable& table,
                        SystemCalls& calls = RealSystemCalls());
 
+// The two halves of LoadFileIntoTable, for a caller that must know whether the table is about to
+// change (a view of it, say): the file read whole and cut into rows of `columns` fields, and
+// then those rows put into rows 0, 1, ... of the table with the row count set to their number.
+[[nodiscard]] RowBlock ReadFileAsRows(const std::string& fileName, int columns,
+                                      SystemCalls& calls = RealSystemCalls());
+void PutRowsIntoTable(RowBlock rows, StringTable& table);
+
 }  // namespace staffmerge

@@ -31,7 +31,7 @@ bool RunCommand(QWidget* window, const std::function<void()>& command) {
     }
     // The box comes after the busy cursor is gone, so the user can press OK with a normal one.
     if (failure) {
-        ShowErrorBox(window, failure->message);
+        ShowErrorBox(window, *failure);
         return false;
     }
     return true;

@@ -27,18 +27,25 @@ QString FromCp1252(std::string_view bytes) {
 
 }  // namespace
 
-QString DecodeForDisplay(std::string_view bytes) {
+void AppendForDisplay(QString& text, std::string_view bytes) {
     const auto size = static_cast<qsizetype>(bytes.size());
     if (std::all_of(bytes.begin(), bytes.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return QString::fromLatin1(bytes.data(), size);
+        text.append(QLatin1String(bytes.data(), size));
+        return;
     }
     // Stateless: each cell stands alone. ConvertInitialBom: a byte-order mark is shown, not eaten,
     // since the cell holds it.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                     QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(QByteArrayView(bytes.data(), size));
-    return utf8.hasError() ? FromCp1252(bytes) : text;
+    const QString decoded = utf8.decode(QByteArrayView(bytes.data(), size));
+    text.append(utf8.hasError() ? FromCp1252(bytes) : decoded);
+}
+
+QString DecodeForDisplay(std::string_view bytes) {
+    QString text;
+    AppendForDisplay(text, bytes);
+    return text;
 }
 
 }  // namespace staffmerge

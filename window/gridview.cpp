@@ -1,6 +1,14 @@
 #include "window/gridview.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+#include <algorithm>
+
+#include "window/cellstext.h"
 
 namespace staffmerge {
 namespace {
@@ -25,6 +33,9 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
     setCornerButtonEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Tab goes on to the next control, as from every other control of the window; the arrow keys,
+    // Page Up/Down and Home/End move within the grid. Otherwise a keyboard user could not leave it.
+    setTabKeyNavigation(false);
 
     verticalHeader()->hide();
     FixSections(verticalHeader(), kRowHeight);
@@ -33,6 +44,8 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
+    // The header row's cells get the same tooltips as the others.
+    horizontalHeader()->viewport()->installEventFilter(this);
 
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::ShowFixedRowAsTableSays);
     ShowFixedRowAsTableSays();
@@ -40,6 +53,88 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
 
 void GridView::ShowFixedRowAsTableSays() {
     horizontalHeader()->setVisible(model_->HasFixedRow());
+}
+
+QString GridView::SelectionAsText() const {
+    const QItemSelection selection = selectionModel()->selection();
+    const QModelIndex current = currentIndex();
+    if (selection.isEmpty() && !current.isValid()) {
+        return {};
+    }
+    // The grid selects one rectangle at a time; its bounds are the block.
+    int top = current.row();
+    int bottom = current.row();
+    int left = current.column();
+    int right = current.column();
+    if (!selection.isEmpty()) {
+        top = selection.front().top();
+        bottom = selection.front().bottom();
+        left = selection.front().left();
+        right = selection.front().right();
+        for (const QItemSelectionRange& range : selection) {
+            top = std::min(top, range.top());
+            bottom = std::max(bottom, range.bottom());
+            left = std::min(left, range.left());
+            right = std::max(right, range.right());
+        }
+    }
+    const StringTable& table = model_->Table();
+    const int fixedRows = table.FixedRows();
+    const bool everyRow = top == 0 && bottom == model_->rowCount() - 1;
+    return CellsAsText(table, {everyRow ? 0 : top + fixedRows, bottom + fixedRows, left, right});
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    // The table view itself would copy only the current cell.
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(SelectionAsText());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool GridView::ShowWholeTextIfCut(const QHelpEvent& help, const QString& text, int room,
+                                  const QRect& cell, QWidget* shownOn) {
+    if (fontMetrics().horizontalAdvance(text) <= room) {
+        return false;
+    }
+    QToolTip::showText(help.globalPos(), text, shownOn, cell);
+    return true;
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto& help = *static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help.pos());
+        // The text sits inside the grid line and the style's margin on either side.
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const int room = columnWidth(index.column()) - (showGrid() ? 1 : 0) - 2 * margin;
+        if (index.isValid() && ShowWholeTextIfCut(help, index.data().toString(), room,
+                                                  visualRect(index), viewport())) {
+            return true;
+        }
+    }
+    // Anything else, and a cell whose text fits, as the view always handles it.
+    return QTableView::viewportEvent(event);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    QHeaderView* header = horizontalHeader();
+    if (watched == header->viewport() && event->type() == QEvent::ToolTip) {
+        const auto& help = *static_cast<QHelpEvent*>(event);
+        const int column = header->logicalIndexAt(help.pos());
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QRect cell(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                         header->height());
+        if (column >= 0 &&
+            ShowWholeTextIfCut(
+                help, model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                header->sectionSize(column) - 2 * margin, cell, header->viewport())) {
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 }  // namespace staffmerge

@@ -9,6 +9,10 @@ namespace staffmerge {
 // One of the window's two tables, set up as a string grid: fixed column width and row height,
 // lines between cells, range selection, no editing, no fixed column. The fixed row is the header
 // and disappears, with row 0 turning into an ordinary row, when the table loses it.
+//
+// Beyond the grid it stands for, it behaves as a desktop table does: Tab leaves it, Ctrl+C copies
+// the selected cells as text a spreadsheet pastes as cells, and a cell cut short by its column
+// shows its whole text as a tooltip.
 class GridView final : public QTableView {
     Q_OBJECT
 
@@ -18,8 +22,21 @@ public:
 
     GridView(TableModel* model, QWidget* parent);
 
+    // What Ctrl+C puts on the clipboard: the selected cells, or the current cell when none is
+    // selected. A selection of every row, as Ctrl+A makes, starts with the header row's cells of
+    // its columns, as the first line of a sheet holds the column titles.
+    [[nodiscard]] QString SelectionAsText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowFixedRowAsTableSays();
+    // Shows `text` as the tooltip of `cell` if the text is wider than `room`, and says whether.
+    bool ShowWholeTextIfCut(const QHelpEvent& help, const QString& text, int room,
+                            const QRect& cell, QWidget* shownOn);
 
     TableModel* model_;
 };

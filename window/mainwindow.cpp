@@ -1,6 +1,7 @@
 #include "window/mainwindow.h"
 
 #include <QFile>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,20 +13,27 @@
 #include <QWindow>
 
 #include "commands/columns.h"
-#include "commands/readcommand.h"
+#include "commands/tableloader.h"
 #include "commands/writecommand.h"
 #include "window/commandrunner.h"
 #include "window/decodefordisplay.h"
+#include "window/filenamecompleter.h"
+#include "window/filenamedrop.h"
 #include "window/messageboxes.h"
 #include "window/placement.h"
 
 namespace staffmerge {
 namespace {
 
-QLineEdit* CreateEdit(QWidget* panel, const char* name, const QRect& place, const QString& text) {
+// The layout gives the edits no labels, so each says which file it names when the pointer rests
+// on it, and to a screen reader.
+QLineEdit* CreateEdit(QWidget* panel, const char* name, const QRect& place, const QString& text,
+                      const QString& description) {
     auto* edit = new QLineEdit(text, panel);
     edit->setObjectName(name);
     edit->setGeometry(place);
+    edit->setToolTip(description);
+    edit->setAccessibleName(description);
     return edit;
 }
 
@@ -49,8 +57,8 @@ std::string FileName(const QLineEdit* edit) {
     return QFile::encodeName(edit->text()).toStdString();
 }
 
-// Brackets a change of the tables, so the views show exactly what the tables hold afterwards,
-// also when the change fails halfway.
+// Brackets a change of a table, so its view shows exactly what the table holds afterwards, also
+// when the change fails halfway.
 class ModelReset {
 public:
     explicit ModelReset(TableModel& model) : model_(model) { model_.BeginChange(); }
@@ -61,6 +69,15 @@ public:
 private:
     TableModel& model_;
 };
+
+// Loads one file into one table. The view is reset only once the file is read whole and the table
+// is about to change: a file that fails leaves the table as it was, and so the view keeps its
+// selection, current cell and scroll position.
+void LoadShown(const std::string& fileName, StringTable& table, TableModel& model) {
+    RowBlock rows = ReadFileAsRows(fileName, table.ColumnCount());
+    const ModelReset shown(model);
+    PutRowsIntoTable(std::move(rows), table);
+}
 
 }  // namespace
 
@@ -116,13 +133,15 @@ void MainWindow::CreateControls() {
     // The edits and buttons keep their places whatever the window's size: no layout moves them.
     // The default names are the Windows paths of the site the tool was made for, backslashes and
     // all; every start shows them, so a user there only presses Read.
-    employeeListEdit_ =
-        CreateEdit(panel_, "Master", kEmployeeListEditPlace,
-                   QStringLiteral(u"d:\\transfer\\tarvo\\Tarvo mitarbeiter aktuell.csv"));
-    directoryExportEdit_ = CreateEdit(panel_, "AD", kDirectoryExportEditPlace,
-                                      QStringLiteral(u"d:\\transfer\\tarvo\\ad-benutzer.csv"));
-    mergedFileEdit_ = CreateEdit(panel_, "Ziel", kMergedFileEditPlace,
-                                 QStringLiteral(u"d:\\transfer\\tarvo\\Mitarbeiter.csv"));
+    employeeListEdit_ = CreateEdit(
+        panel_, "Master", kEmployeeListEditPlace,
+        QStringLiteral(u"d:\\transfer\\tarvo\\Tarvo mitarbeiter aktuell.csv"), kEmployeeListName);
+    directoryExportEdit_ =
+        CreateEdit(panel_, "AD", kDirectoryExportEditPlace,
+                   QStringLiteral(u"d:\\transfer\\tarvo\\ad-benutzer.csv"), kDirectoryExportName);
+    mergedFileEdit_ =
+        CreateEdit(panel_, "Ziel", kMergedFileEditPlace,
+                   QStringLiteral(u"d:\\transfer\\tarvo\\Mitarbeiter.csv"), kMergedFileName);
     readButton_ = CreateButton(panel_, "Button1", kReadButtonPlace, QStringLiteral("Read"));
     writeButton_ = CreateButton(panel_, "Button2", kWriteButtonPlace, QStringLiteral("Write"));
     connect(readButton_, &QPushButton::clicked, this, &MainWindow::OnReadClicked);
@@ -146,6 +165,8 @@ void MainWindow::CreateControls() {
     window->addWidget(panel_);
     window->addLayout(grids, 1);
 
+    HelpWithFileNames();
+
     setTabOrder(employeeListEdit_, directoryExportEdit_);
     setTabOrder(directoryExportEdit_, mergedFileEdit_);
     setTabOrder(mergedFileEdit_, readButton_);
@@ -154,22 +175,45 @@ void MainWindow::CreateControls() {
     setTabOrder(employeeGrid_, directoryGrid_);
 }
 
+void MainWindow::HelpWithFileNames() {
+    // One model of the file system serves all three edits, so a folder is listed once.
+    auto* files = new QFileSystemModel(this);
+    files->setRootPath(QString());
+    for (QLineEdit* edit : {employeeListEdit_, directoryExportEdit_, mergedFileEdit_}) {
+        edit->setCompleter(new FileNameCompleter(files, edit));
+    }
+
+    // A file dropped on a grid names the file that fills it.
+    auto* employeeListDrop = new FileNameDrop(employeeListEdit_, this);
+    employeeListDrop->Watch(employeeListEdit_);
+    employeeListDrop->Watch(employeeGrid_);
+    auto* directoryExportDrop = new FileNameDrop(directoryExportEdit_, this);
+    directoryExportDrop->Watch(directoryExportEdit_);
+    directoryExportDrop->Watch(directoryGrid_);
+    auto* mergedFileDrop = new FileNameDrop(mergedFileEdit_, this);
+    mergedFileDrop->Watch(mergedFileEdit_);
+}
+
 void MainWindow::ShowCentred() {
+    // Placed before it is shown, so it appears at its size and place at once instead of jumping
+    // there. The native window is made first: a window system that knows the frame it will draw
+    // round it says so now, and the frame is then part of the outer size. (An X11 window manager
+    // tells only once the window is on screen; there the frame comes on top of the outer size.)
+    create();
+    const QMargins frame = windowHandle()->frameMargins();
+    setGeometry(CentredOn(screen()->availableGeometry(), kOuterSize).marginsRemoved(frame));
     show();
-    // Only a shown window knows how thick the window system's frame around it is.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(kOuterSize.shrunkBy(frame));
-    move(CentredOn(screen()->availableGeometry(), kOuterSize).topLeft());
 }
 
 void MainWindow::OnReadClicked() {
     // The file names are the edits' texts at the moment of the click.
     const std::string employeeList = FileName(employeeListEdit_);
     const std::string directoryExport = FileName(directoryExportEdit_);
+    // The Read command's two loads, each with its own view: a failed export leaves the employee
+    // list loaded and shown, and the directory grid untouched.
     RunCommand(this, [&] {
-        const ModelReset employeesShown(*employeeModel_);
-        const ModelReset directoryShown(*directoryModel_);
-        ReadCommand(employeeList, directoryExport, employees_, directory_);
+        LoadShown(employeeList, employees_, *employeeModel_);
+        LoadShown(directoryExport, directory_, *directoryModel_);
     });
 }
 

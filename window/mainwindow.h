@@ -32,6 +32,12 @@ public:
     static constexpr QRect kReadButtonPlace{770, 10, 75, 25};
     static constexpr QRect kWriteButtonPlace{875, 10, 75, 25};
 
+    // What each edit names, as its tooltip and its name for screen readers.
+    static inline const QString kEmployeeListName = QStringLiteral("Mitarbeiterliste");
+    static inline const QString kDirectoryExportName = QStringLiteral("Verzeichnisexport");
+    static inline const QString kMergedFileName =
+        QStringLiteral(u"Zieldatei (zusammengeführte Mitarbeiter)");
+
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
@@ -48,6 +54,8 @@ public:
 
 private:
     void CreateControls();
+    // Completion of file names in the edits, and files dropped on the edits and grids.
+    void HelpWithFileNames();
     void SetFont();
 
     // Declared first: the views show them for the window's whole life.

@@ -4,21 +4,25 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "testsupport/tempdir.h"
 #include "window/commandrunner.h"
+#include "window/findwidget_test.h"
 #include "window/mainwindow.h"
 #include "window/placement.h"
 
@@ -34,6 +38,8 @@ struct SeenBox {
     bool seen = false;
     QString title;
     QString text;
+    QString secondLine;
+    Qt::TextFormat secondLineFormat = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     std::vector<QMessageBox::StandardButton> buttons;
     QRect frame;
@@ -54,6 +60,10 @@ SeenBox AnswerBoxDuring(const std::function<void()>& action) {
         box.seen = true;
         box.title = shown->windowTitle();
         box.text = shown->text();
+        box.secondLine = shown->informativeText();
+        if (auto* label = shown->findChild<QLabel*>("qt_msgbox_informativelabel")) {
+            box.secondLineFormat = label->textFormat();
+        }
         box.icon = shown->icon();
         for (QAbstractButton* button : shown->buttons()) {
             box.buttons.push_back(shown->standardButton(button));
@@ -71,10 +81,13 @@ SeenBox AnswerBoxDuring(const std::function<void()>& action) {
 // The title every box of this test program carries: its file name, cut at the first ".".
 const QString kTitle = QStringLiteral("staffmerge_window_test");
 
-// Every box has the application title and one OK button; they differ in icon and text.
-void ExpectBox(const SeenBox& box, QMessageBox::Icon icon, const char* text) {
+// Every box has the application title and one OK button; they differ in icon and text, and an
+// error box names below its message the file it concerns, if any.
+void ExpectBox(const SeenBox& box, QMessageBox::Icon icon, const char* text,
+               const QString& secondLine = {}) {
     ASSERT_TRUE(box.seen) << "no box for: " << text;
     EXPECT_EQ(box.text, QString::fromUtf8(text));
+    EXPECT_EQ(box.secondLine, secondLine) << text;
     EXPECT_EQ(box.icon, icon);
     EXPECT_EQ(box.title, kTitle);
     EXPECT_EQ(box.buttons, std::vector{QMessageBox::Ok});
@@ -84,9 +97,7 @@ class WindowTest : public ::testing::Test {
 protected:
     template <typename T>
     T* Find(const char* name) {
-        T* found = window.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return FindWidget<T>(window, name);
     }
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
     QAbstractItemModel* Model(const char* grid) { return Find<QTableView>(grid)->model(); }
@@ -219,7 +230,8 @@ TEST_F(WindowTest, MissingSourceShowsErrorAndReadWorksAfterCorrection) {
     WriteBytes(dir.File("ad.csv"), kDirectory);
     UseFiles("missing.csv", "ad.csv", "out.csv");
 
-    ExpectBox(Click("Button1"), QMessageBox::Critical, "Datei nicht gefunden.");
+    ExpectBox(Click("Button1"), QMessageBox::Critical, "Datei nicht gefunden.",
+              Edit("Master")->text());
     EXPECT_EQ(ShownRows("Gitter1"), 4);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -239,7 +251,8 @@ TEST_F(WindowTest, FailedReadLeavesEachViewShowingItsTable) {
     // The employee list loads (one line: the table loses its fixed row), the export is a folder.
     Edit("Master")->setText(QString::fromStdString(dir.File("one-line.csv")));
     Edit("AD")->setText(QString::fromStdString(dir.Path()));
-    ExpectBox(Click("Button1"), QMessageBox::Critical, "Dateizugriff verweigert.");
+    ExpectBox(Click("Button1"), QMessageBox::Critical, "Dateizugriff verweigert.",
+              Edit("AD")->text());
     ASSERT_EQ(ShownRows("Gitter1"), 1);
     EXPECT_TRUE(Find<QTableView>("Gitter1")->horizontalHeader()->isHidden());
     EXPECT_EQ(Shown("Gitter1", 0, 2), "Logon");
@@ -255,17 +268,118 @@ TEST_F(WindowTest, FailedReadLeavesEachViewShowingItsTable) {
 
 TEST_F(WindowTest, FailedWriteShowsErrorNotFertig) {
     UseFiles("master.csv", "ad.csv", "no-such-folder/out.csv");
-    ExpectBox(Click("Button2"), QMessageBox::Critical, "Ungültiger Dateiname.");
+    ExpectBox(Click("Button2"), QMessageBox::Critical, "Ungültiger Dateiname.",
+              Edit("Ziel")->text());
 }
 
-TEST_F(WindowTest, ShowsAtItsOuterSizeOnTheScreen) {
+TEST_F(WindowTest, ErrorBoxNamesTheFileExactlyAsTyped) {
+    // Not ASCII, and looking like markup: shown as typed all the same.
+    const QString typed =
+        QString::fromStdString(dir.File("")) + QString::fromUtf8("Müller <b>neu.csv");
+    Edit("Master")->setText(typed);
+    const SeenBox box = Click("Button1");
+    ExpectBox(box, QMessageBox::Critical, "Datei nicht gefunden.", typed);
+    EXPECT_EQ(box.secondLineFormat, Qt::PlainText);
+}
+
+// What a grid shows of its table beyond the cells: what is selected, where the cursor is, and
+// how far it is scrolled.
+struct ViewState {
+    QItemSelection selection;
+    QModelIndex current;
+    int scrolledDown;
+    int scrolledRight;
+    bool operator==(const ViewState&) const = default;
+};
+
+ViewState StateOf(QTableView* view) {
+    return {view->selectionModel()->selection(), view->currentIndex(),
+            view->verticalScrollBar()->value(), view->horizontalScrollBar()->value()};
+}
+
+TEST_F(WindowTest, FailedReadKeepsWhatTheGridsShowOfTablesItDidNotChange) {
+    std::string master = "Firma;Name;Logon\n";
+    std::string directory = "Name;Logon\n";
+    for (int row = 1; row <= 300; ++row) {
+        master += "ACME;Person " + std::to_string(row) + ";p" + std::to_string(row) + "\n";
+        directory += "Person;p" + std::to_string(row) + "\n";
+    }
+    WriteBytes(dir.File("master.csv"), master);
+    WriteBytes(dir.File("ad.csv"), directory);
+    WriteBytes(dir.File("short.csv"), "Firma;Name;Logon\nACME;Anna;anna\n");
+    UseFiles("master.csv", "ad.csv", "out.csv");
+    window.show();
+    EXPECT_FALSE(Click("Button1").seen);
+    for (const char* name : {"Gitter1", "Gitter2"}) {
+        QTableView* grid = Find<QTableView>(name);
+        QAbstractItemModel* model = grid->model();
+        grid->setCurrentIndex(model->index(120, 1));
+        grid->selectionModel()->select(QItemSelection(model->index(118, 0), model->index(120, 1)),
+                                       QItemSelectionModel::ClearAndSelect);
+        grid->verticalScrollBar()->setValue(110);
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    }
+    const ViewState employees = StateOf(Find<QTableView>("Gitter1"));
+    const ViewState directoryShown = StateOf(Find<QTableView>("Gitter2"));
+    ASSERT_EQ(employees.selection.size(), 1);
+    ASSERT_EQ(employees.scrolledDown, 110);
+
+    // The employee list fails: neither table changes, nor what either grid shows.
+    Edit("Master")->setText(QString::fromStdString(dir.File("missing.csv")));
+    ExpectBox(Click("Button1"), QMessageBox::Critical, "Datei nicht gefunden.",
+              Edit("Master")->text());
+    EXPECT_EQ(StateOf(Find<QTableView>("Gitter1")), employees);
+    EXPECT_EQ(StateOf(Find<QTableView>("Gitter2")), directoryShown);
+
+    // The export fails: the employee table changed and its grid starts afresh; the other stays.
+    Edit("Master")->setText(QString::fromStdString(dir.File("short.csv")));
+    Edit("AD")->setText(QString::fromStdString(dir.File("missing.csv")));
+    ExpectBox(Click("Button1"), QMessageBox::Critical, "Datei nicht gefunden.", Edit("AD")->text());
+    EXPECT_EQ(ShownRows("Gitter1"), 1);
+    EXPECT_TRUE(Find<QTableView>("Gitter1")->selectionModel()->selection().isEmpty());
+    EXPECT_EQ(StateOf(Find<QTableView>("Gitter2")), directoryShown);
+}
+
+// Where the window was at the moment it was shown, and whether it moved or changed size after.
+class ShownPlace : public QObject {
+public:
+    explicit ShownPlace(QWidget* window) : window_(window) { window->installEventFilter(this); }
+
+    std::optional<QRect> frameWhenShown;
+    int movesAfter = 0;
+    int resizesAfter = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_) {
+            if (event->type() == QEvent::Show && !frameWhenShown) {
+                frameWhenShown = window_->frameGeometry();
+            } else if (frameWhenShown && event->type() == QEvent::Move) {
+                ++movesAfter;
+            } else if (frameWhenShown && event->type() == QEvent::Resize) {
+                ++resizesAfter;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+TEST_F(WindowTest, ShowsAtItsOuterSizeInTheMiddleOfTheScreenAtOnce) {
     // Somewhere else first, so that only ShowCentred can bring it to its size and place.
     window.resize(400, 300);
     window.move(150, 100);
+    const ShownPlace place(&window);
     window.ShowCentred();
-    EXPECT_EQ(window.frameGeometry().size(), MainWindow::kOuterSize);
-    EXPECT_EQ(window.frameGeometry().topLeft(),
-              CentredOn(window.screen()->availableGeometry(), MainWindow::kOuterSize).topLeft());
+    QApplication::processEvents();
+    const QRect centred = CentredOn(window.screen()->availableGeometry(), MainWindow::kOuterSize);
+    ASSERT_TRUE(place.frameWhenShown.has_value());
+    EXPECT_EQ(*place.frameWhenShown, centred);
+    EXPECT_EQ(place.movesAfter, 0);
+    EXPECT_EQ(place.resizesAfter, 0);
+    EXPECT_EQ(window.frameGeometry(), centred);
 }
 
 TEST(MainWindow, ClosesRightAfterAReadWithoutTouchingFreedTables) {

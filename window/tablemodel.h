@@ -25,6 +25,9 @@ public:
     // Whether the table's row 0 is fixed and shown as the header.
     [[nodiscard]] bool HasFixedRow() const noexcept { return table_.FixedRows() > 0; }
 
+    // The table shown, for work over many cells at once, which would be slow through indexes.
+    [[nodiscard]] const StringTable& Table() const noexcept { return table_; }
+
     // Call around every change of the table, also one that fails halfway.
     void BeginChange() { beginResetModel(); }
     void EndChange() { endResetModel(); }

@@ -1,15 +1,17 @@
 // Times the window at a large load, headless: from the click on "Read" until both views have
-// painted their rows, against the bare Read command on the same files, and the time to scroll
-// from the first row to the last and back.
+// painted their rows, against the bare Read command on the same files, the time to scroll
+// from the first row to the last and back, and Ctrl+A, Ctrl+C on the whole directory grid.
 //
 //   staffmerge_window_bench MASTER AD [RUNS]
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,6 +61,8 @@ struct Sample {
     double readShown = 0;
     double scrollDownUp = 0;
     double pageStep = 0;
+    double copyAll = 0;
+    qsizetype copiedChars = 0;
     int rows = 0;
 };
 
@@ -101,6 +105,14 @@ Sample RunOnce(const QString& master, const QString& ad) {
                           }
                       }) /
                       kPages;
+
+    // Ctrl+A, Ctrl+C as the user presses them, until the text is on the clipboard.
+    directory->setFocus();
+    QTest::keyClick(directory, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    sample.copyAll = SecondsOf([&] { QTest::keyClick(directory, Qt::Key_C, Qt::ControlModifier); });
+    sample.copiedChars = QApplication::clipboard()->text().size();
+    QApplication::clipboard()->clear();
     return sample;
 }
 
@@ -128,18 +140,22 @@ int main(int argc, char** argv) {
         staffmerge::ReadCommand(arguments[1].toStdString(), arguments[2].toStdString(), employees,
                                 directory);
     }
-    std::vector<double> readCommand, readShown, ratio, scroll, page;
+    std::vector<double> readCommand, readShown, ratio, scroll, page, copy;
     int rows = 0;
+    qsizetype copiedChars = 0;
     for (int run = 1; run <= runs; ++run) {
         const Sample sample = RunOnce(arguments[1], arguments[2]);
-        std::fprintf(stderr, "run %d: read %.3f s, read shown %.3f s, scroll %.2f ms\n", run,
-                     sample.readCommand, sample.readShown, sample.scrollDownUp * 1e3);
+        std::fprintf(
+            stderr, "run %d: read %.3f s, read shown %.3f s, scroll %.2f ms, copy %.3f s\n", run,
+            sample.readCommand, sample.readShown, sample.scrollDownUp * 1e3, sample.copyAll);
         readCommand.push_back(sample.readCommand);
         readShown.push_back(sample.readShown);
         ratio.push_back(sample.readShown / sample.readCommand);
         scroll.push_back(sample.scrollDownUp);
         page.push_back(sample.pageStep);
+        copy.push_back(sample.copyAll);
         rows = sample.rows;
+        copiedChars = sample.copiedChars;
     }
     std::printf("rows shown in Gitter2          %d\n", rows);
     std::printf("Read command alone             %.3f s\n", Median(readCommand));
@@ -147,6 +163,8 @@ int main(int argc, char** argv) {
     std::printf("window / command, per run      %.2fx\n", Median(ratio));
     std::printf("scroll first -> last -> first  %.2f ms\n", Median(scroll) * 1e3);
     std::printf("one page down, painted         %.3f ms\n", Median(page) * 1e3);
+    std::printf("Ctrl+A, Ctrl+C on Gitter2      %.3f s (%lld characters)\n", Median(copy),
+                static_cast<long long>(copiedChars));
     std::printf("median of %d runs\n", runs);
     return 0;
 }

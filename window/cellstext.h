@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "tablestore/stringtable.h"
+
+namespace staffmerge {
+
+// A rectangle of a table's cells, in the table's own row numbers (the fixed row is row 0).
+struct CellBlock {
+    int firstRow;
+    int lastRow;
+    int firstColumn;
+    int lastColumn;
+};
+
+// The block as text that a spreadsheet pastes as cells: each cell as the grid shows it, cells
+// separated by a tab, rows by a line end, none after the last.
+[[nodiscard]] QString CellsAsText(const StringTable& table, const CellBlock& block);
+
+}  // namespace staffmerge

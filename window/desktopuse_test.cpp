@@ -1,0 +1,399 @@
+// The window as a desktop user's hands expect it: keyboard, file names by completion and drop,
+// tooltips and copying. Each test drives the real window with key, mouse and drop events.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QCompleter>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+#include <QUrl>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "testsupport/tempdir.h"
+#include "window/findwidget_test.h"
+#include "window/mainwindow.h"
+
+// Failures show texts as text rather than as bytes.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace staffmerge {
+namespace {
+
+using testsupport::TempDir;
+using testsupport::WriteBytes;
+
+class DesktopUseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        return FindWidget<T>(window, name);
+    }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+    QTableView* Grid(const char* name) { return Find<QTableView>(name); }
+
+    // Reads the two files into the grids as a click on Read does.
+    void Read(const std::string& master, const std::string& ad) {
+        WriteBytes(dir.File("master.csv"), master);
+        WriteBytes(dir.File("ad.csv"), ad);
+        Edit("Master")->setText(QString::fromStdString(dir.File("master.csv")));
+        Edit("AD")->setText(QString::fromStdString(dir.File("ad.csv")));
+        window.OnReadClicked();
+    }
+
+    TempDir dir;
+    MainWindow window;
+};
+
+TEST_F(DesktopUseTest, TabLeavesAGridArrowsAndPagesMoveWithinIt) {
+    std::string master = "Firma;Name;Logon\n";
+    for (int row = 1; row <= 100; ++row) {
+        master += "ACME;Person " + std::to_string(row) + ";p" + std::to_string(row) + "\n";
+    }
+    Read(master, "Name;Logon\n");
+    QTableView* employees = Grid("Gitter1");
+    employees->setFocus();
+    employees->setCurrentIndex(employees->model()->index(0, 0));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;  // -1: any row below the previous one
+        int column;
+    } moves[] = {
+        {Qt::Key_Down, Qt::NoModifier, 1, 0},      {Qt::Key_Right, Qt::NoModifier, 1, 1},
+        {Qt::Key_End, Qt::NoModifier, 1, 2},       {Qt::Key_Home, Qt::NoModifier, 1, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, -1, 0}, {Qt::Key_End, Qt::ControlModifier, 99, 2},
+        {Qt::Key_Home, Qt::ControlModifier, 0, 0}, {Qt::Key_PageUp, Qt::NoModifier, 0, 0},
+    };
+    int previousRow = 0;
+    for (const auto& move : moves) {
+        QTest::keyClick(employees, move.key, move.modifiers);
+        const QModelIndex current = employees->currentIndex();
+        if (move.row < 0) {
+            EXPECT_GT(current.row(), previousRow + 1) << "key " << move.key;
+        } else {
+            EXPECT_EQ(current.row(), move.row) << "key " << move.key;
+        }
+        EXPECT_EQ(current.column(), move.column) << "key " << move.key;
+        EXPECT_EQ(QApplication::focusWidget(), employees);
+        previousRow = current.row();
+    }
+
+    // Tab and Shift+Tab go on along the tab order and leave the cell where it was.
+    QTest::keyClick(employees, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Grid("Gitter2"));
+    QTest::keyClick(Grid("Gitter2"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Edit("Master"));
+    employees->setFocus();
+    QTest::keyClick(employees, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("Button2"));
+    QTest::keyClick(Find<QPushButton>("Button2"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), employees);
+    EXPECT_EQ(employees->currentIndex(), employees->model()->index(0, 0));
+}
+
+TEST_F(DesktopUseTest, EditsSayWhichFileTheyName) {
+    const struct {
+        const char* edit;
+        const char* says;
+    } edits[] = {
+        {"Master", "Mitarbeiterliste"},
+        {"AD", "Verzeichnisexport"},
+        {"Ziel", "Zieldatei (zusammengeführte Mitarbeiter)"},
+    };
+    for (const auto& edit : edits) {
+        EXPECT_EQ(Edit(edit.edit)->toolTip(), QString::fromUtf8(edit.says));
+        EXPECT_EQ(Edit(edit.edit)->accessibleName(), QString::fromUtf8(edit.says));
+    }
+}
+
+// Makes the test folder the current one while it lives.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::string& path) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(QString::fromStdString(path));
+    }
+    ~CurrentFolder() { QDir::setCurrent(previous_); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
+TEST_F(DesktopUseTest, EditsCompleteFileAndFolderNames) {
+    WriteBytes(dir.File("alpha.csv"), "");
+    WriteBytes(dir.File("beta.csv"), "");
+    QDir(QString::fromStdString(dir.Path())).mkdir("gamma");
+    WriteBytes(dir.File("gamma/delta.csv"), "");
+    const CurrentFolder inTestFolder(dir.Path());
+    const QString absolute = QString::fromStdString(dir.Path());
+    // The folders are listed in the background; listed first, the list answers each key at once
+    // and no late listing changes it under the pointer.
+    auto* files = qobject_cast<QFileSystemModel*>(Edit("Master")->completer()->model());
+    ASSERT_NE(files, nullptr);
+    for (const auto& [folder, entries] : {std::pair{absolute, 3}, {absolute + "/gamma", 1}}) {
+        const QModelIndex listed = files->index(folder);
+        files->fetchMore(listed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(listed) == entries; }))
+            << folder.toStdString();
+    }
+
+    // Keys typed after the text the edit already holds.
+    const struct {
+        const char* edit;
+        QString held;
+        QString typed;
+        QString completed;
+    } cases[] = {
+        {"Master", "", "al", "alpha.csv"},  // relative names stay relative to the current folder
+        {"AD", "", "ga", "gamma"},
+        {"Ziel", "gamma/", "d", "gamma/delta.csv"},
+        {"Master", absolute + "/", "be", absolute + "/beta.csv"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* edit = Edit(c.edit);
+        // The list took the focus while it was open; the window gets it back first.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+        edit->setText(c.held);
+        QTest::keyClicks(edit, c.typed);
+        QAbstractItemView* popup = edit->completer()->popup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000))
+            << c.typed.toStdString();
+        EXPECT_EQ(edit->completer()->completionCount(), 1) << c.typed.toStdString();
+        // Picked with the mouse: the keys would go where the focus is, which the list moves.
+        auto first = [&] { return popup->visualRect(popup->model()->index(0, 0)); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first().isValid(); }));
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier, first().center());
+        EXPECT_EQ(edit->text(), c.completed) << c.typed.toStdString();
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
+// What a drag over the window and a drop at `at` (window coordinates) did, delivered to the
+// window as the window system delivers a drag from another program.
+struct DropResult {
+    bool enterAccepted = false;
+    bool moveAccepted = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+DropResult DragAndDrop(QWidget& window, QPoint at, const QMimeData& data,
+                       Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction) {
+    QWindow* target = window.windowHandle();
+    DropResult result;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(target, &enter);
+    result.enterAccepted = enter.isAccepted();
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    move.ignore();
+    QApplication::sendEvent(target, &move);
+    result.moveAccepted = move.isAccepted();
+    result.action = move.dropAction();
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QApplication::sendEvent(target, &drop);
+    return result;
+}
+
+TEST_F(DesktopUseTest, AFileDroppedOnAnEditOrItsGridBecomesItsName) {
+    WriteBytes(dir.File("dropped.csv"), "");
+    const QString dropped = QString::fromStdString(dir.File("dropped.csv"));
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(dropped)});
+    // A file manager adds the path as text too; the edit must not paste it as text.
+    file.setText(QUrl::fromLocalFile(dropped).toString());
+
+    auto centreOf = [&](QWidget* widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    const struct {
+        const char* name;
+        QPoint at;
+        const char* named;
+    } cases[] = {
+        {"on Master", centreOf(Edit("Master")), "Master"},
+        {"on AD", centreOf(Edit("AD")), "AD"},
+        {"on Ziel", centreOf(Edit("Ziel")), "Ziel"},
+        {"on Gitter1's cells", centreOf(Grid("Gitter1")->viewport()), "Master"},
+        {"on Gitter1's header row", centreOf(Grid("Gitter1")->horizontalHeader()), "Master"},
+        {"on Gitter2's cells", centreOf(Grid("Gitter2")->viewport()), "AD"},
+    };
+    for (const auto& c : cases) {
+        for (const char* edit : {"Master", "AD", "Ziel"}) {
+            Edit(edit)->setText("before");
+        }
+        const DropResult result = DragAndDrop(window, c.at, file);
+        EXPECT_TRUE(result.enterAccepted) << c.name;
+        EXPECT_TRUE(result.moveAccepted) << c.name;
+        // Never a move: the file manager would delete its file.
+        EXPECT_EQ(result.action, Qt::CopyAction) << c.name;
+        for (const char* edit : {"Master", "AD", "Ziel"}) {
+            EXPECT_EQ(Edit(edit)->text(), edit == std::string(c.named) ? dropped : "before")
+                << c.name << ", " << edit;
+        }
+    }
+    // Nothing is read until Read is pressed.
+    EXPECT_EQ(Grid("Gitter1")->model()->rowCount(), 4);
+}
+
+TEST_F(DesktopUseTest, ADropOfAnythingButOneLocalFileIsRefused) {
+    WriteBytes(dir.File("a.csv"), "");
+    WriteBytes(dir.File("b.csv"), "");
+    const QUrl a = QUrl::fromLocalFile(QString::fromStdString(dir.File("a.csv")));
+    const QUrl b = QUrl::fromLocalFile(QString::fromStdString(dir.File("b.csv")));
+    const QUrl folder = QUrl::fromLocalFile(QString::fromStdString(dir.Path()));
+    const QPoint onMaster = Edit("Master")->mapTo(&window, Edit("Master")->rect().center());
+    const QPoint onGrid =
+        Grid("Gitter2")->viewport()->mapTo(&window, Grid("Gitter2")->viewport()->rect().center());
+    const QPoint onPanel = Find<QWidget>("Panel1")->mapTo(&window, QPoint(1100, 20));
+
+    const struct {
+        const char* name;
+        QList<QUrl> urls;
+        QString text;
+        Qt::DropActions offered;
+        QPoint at;
+    } cases[] = {
+        {"two files", {a, b}, {}, Qt::CopyAction, onMaster},
+        {"a web address", {QUrl("https://example.org/a.csv")}, {}, Qt::CopyAction, onMaster},
+        {"a folder", {folder}, {}, Qt::CopyAction, onGrid},
+        {"plain text", {}, "some text", Qt::CopyAction | Qt::MoveAction, onMaster},
+        {"a file offered only to be moved", {a}, {}, Qt::MoveAction, onGrid},
+        {"a file beside the edits", {a}, {}, Qt::CopyAction, onPanel},
+    };
+    for (const auto& c : cases) {
+        Edit("Master")->setText("before");
+        Edit("AD")->setText("before");
+        QMimeData data;
+        if (!c.urls.isEmpty()) {
+            data.setUrls(c.urls);
+        }
+        if (!c.text.isEmpty()) {
+            data.setText(c.text);
+        }
+        const DropResult result = DragAndDrop(window, c.at, data, c.offered);
+        EXPECT_FALSE(result.enterAccepted) << c.name;
+        EXPECT_FALSE(result.moveAccepted) << c.name;
+        EXPECT_EQ(Edit("Master")->text(), "before") << c.name;
+        EXPECT_EQ(Edit("AD")->text(), "before") << c.name;
+    }
+}
+
+// The text of the tooltip that resting the pointer on `at` of `viewport` shows, or none.
+QString ToolTipAt(QWidget* viewport, QPoint at) {
+    // Gone at once, not after the fade-out QToolTip::hideText() leaves it visible for.
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->inherits("QTipLabel")) {
+            shown->hide();
+        }
+    }
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(DesktopUseTest, ACellCutShortByItsColumnShowsItsWholeText) {
+    const std::string wide = "Abteilung f\xC3\xBCr besondere Aufgaben und l\xC3\xA4ngere Namen";
+    Read("Firma;Name;" + wide + "\nACME;Anna;" + wide + "\n", "Name;Logon\n");
+    QTableView* grid = Grid("Gitter1");
+    const QString wideShown = QString::fromStdString(wide);
+    auto cellCentre = [&](int row, int column) {
+        return grid->visualRect(grid->model()->index(row, column)).center();
+    };
+    EXPECT_EQ(ToolTipAt(grid->viewport(), cellCentre(0, 2)), wideShown);
+    EXPECT_EQ(ToolTipAt(grid->viewport(), cellCentre(0, 1)), QString());  // "Anna" fits
+    QHeaderView* header = grid->horizontalHeader();
+    const QPoint headerCell(header->sectionViewportPosition(2) + 10, header->height() / 2);
+    EXPECT_EQ(ToolTipAt(header->viewport(), headerCell), wideShown);
+    EXPECT_EQ(ToolTipAt(header->viewport(), QPoint(10, header->height() / 2)), QString());
+    QToolTip::hideText();
+}
+
+class CopyTest : public DesktopUseTest {
+protected:
+    void SetUp() override {
+        DesktopUseTest::SetUp();
+        // A tab and a Unicode line break inside cells, and a name in Windows-1252.
+        Read(
+            "Firma;Name;Logon\r\n"
+            "ACME;Anna\tAlt;anna\r\n"
+            "Beta;J\xFCrgen M\xFCller;juergen\r\n"
+            "Gamma;Carl\xE2\x80\xA8"
+            "Chef;carl\r\n",
+            "Name;Logon\n");
+        grid = Grid("Gitter1");
+        grid->setFocus();
+        QApplication::clipboard()->clear();
+    }
+
+    // Clicks a cell, then shift-clicks another, as a mouse selects a range.
+    void SelectWithMouse(int fromRow, int fromColumn, int toRow, int toColumn) {
+        auto centre = [&](int row, int column) {
+            return grid->visualRect(grid->model()->index(row, column)).center();
+        };
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          centre(fromRow, fromColumn));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          centre(toRow, toColumn));
+    }
+
+    QString CopyWithKeys() {
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    }
+
+    QTableView* grid = nullptr;
+};
+
+TEST_F(CopyTest, CtrlCCopiesTheSelectedCellsAsTheGridShowsThem) {
+    SelectWithMouse(0, 1, 1, 2);
+    EXPECT_EQ(CopyWithKeys(), QString::fromUtf8("Anna Alt\tanna\nJürgen Müller\tjuergen"));
+
+    SelectWithMouse(2, 0, 2, 0);
+    EXPECT_EQ(CopyWithKeys(), "Gamma");
+
+    // With the keyboard: Shift and the arrows stretch the range from the current cell.
+    QTest::keyClick(grid, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(CopyWithKeys(), QString::fromUtf8("Beta\tJürgen Müller\nGamma\tCarl Chef"));
+}
+
+TEST_F(CopyTest, CtrlACopiesTheWholeGridWithItsHeaderRowFirst) {
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 9);
+    EXPECT_EQ(CopyWithKeys(), QString::fromUtf8("Firma\tName\tLogon\n"
+                                                "ACME\tAnna Alt\tanna\n"
+                                                "Beta\tJürgen Müller\tjuergen\n"
+                                                "Gamma\tCarl Chef\tcarl"));
+    // Every row of one column: a whole column comes with its title too.
+    SelectWithMouse(0, 2, 2, 2);
+    EXPECT_EQ(CopyWithKeys(), "Logon\nanna\njuergen\ncarl");
+}
+
+}  // namespace
+}  // namespace staffmerge
