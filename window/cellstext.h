@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include "tablestore/stringtable.h"
 
@@ -14,8 +14,8 @@ struct CellBlock {
     int lastColumn;
 };
 
-// The block as text that a spreadsheet pastes as cells: each cell as the grid shows it, cells
-// separated by a tab, rows by a line end, none after the last.
-[[nodiscard]] QString CellsAsText(const StringTable& table, const CellBlock& block);
+// The block as UTF-8 text that a spreadsheet pastes as cells: each cell as the grid shows it,
+// cells separated by a tab, rows by a line end, none after the last.
+[[nodiscard]] QByteArray CellsAsText(const StringTable& table, const CellBlock& block);
 
 }  // namespace staffmerge

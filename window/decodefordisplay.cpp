@@ -25,27 +25,50 @@ QString FromCp1252(std::string_view bytes) {
     return text;
 }
 
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+void AppendUtf8(QByteArray& text, char32_t code) {
+    if (code < 0x80) {
+        text.append(static_cast<char>(code));
+    } else if (code < 0x800) {
+        text.append(static_cast<char>(0xC0 | (code >> 6)));
+        text.append(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        text.append(static_cast<char>(0xE0 | (code >> 12)));
+        text.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        text.append(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
 }  // namespace
 
-void AppendForDisplay(QString& text, std::string_view bytes) {
+QString DecodeForDisplay(std::string_view bytes) {
     const auto size = static_cast<qsizetype>(bytes.size());
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        text.append(QLatin1String(bytes.data(), size));
-        return;
+    if (IsAscii(bytes)) {
+        return QString::fromLatin1(bytes.data(), size);
     }
     // Stateless: each cell stands alone. ConvertInitialBom: a byte-order mark is shown, not eaten,
     // since the cell holds it.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                     QStringConverter::Flag::ConvertInitialBom);
-    const QString decoded = utf8.decode(QByteArrayView(bytes.data(), size));
-    text.append(utf8.hasError() ? FromCp1252(bytes) : decoded);
+    QString decoded = utf8.decode(QByteArrayView(bytes.data(), size));
+    return utf8.hasError() ? FromCp1252(bytes) : decoded;
 }
 
-QString DecodeForDisplay(std::string_view bytes) {
-    QString text;
-    AppendForDisplay(text, bytes);
-    return text;
+void AppendUtf8ForDisplay(QByteArray& text, std::string_view bytes) {
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // Text that is UTF-8 already is shown as UTF-8, so its bytes are their own display form.
+    if (IsAscii(bytes) || view.isValidUtf8()) {
+        text.append(view);
+        return;
+    }
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        AppendUtf8(text, (byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte);
+    }
 }
 
 }  // namespace staffmerge

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QToolTip>
 #include <algorithm>
 
@@ -55,7 +56,7 @@ void GridView::ShowFixedRowAsTableSays() {
     horizontalHeader()->setVisible(model_->HasFixedRow());
 }
 
-QString GridView::SelectionAsText() const {
+QByteArray GridView::SelectionAsText() const {
     const QItemSelection selection = selectionModel()->selection();
     const QModelIndex current = currentIndex();
     if (selection.isEmpty() && !current.isValid()) {
@@ -87,7 +88,14 @@ QString GridView::SelectionAsText() const {
 void GridView::keyPressEvent(QKeyEvent* event) {
     // The table view itself would copy only the current cell.
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(SelectionAsText());
+        // Handed over as the UTF-8 bytes themselves: Qt serves them to other programs as they
+        // are, and a whole table is not turned into a second, twice as large text first.
+        // Both names share the one text; the plain one is what other programs are offered.
+        const QByteArray text = SelectionAsText();
+        auto* copied = new QMimeData;
+        copied->setData(QStringLiteral("text/plain;charset=utf-8"), text);
+        copied->setData(QStringLiteral("text/plain"), text);
+        QGuiApplication::clipboard()->setMimeData(copied);
         event->accept();
         return;
     }

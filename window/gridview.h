@@ -25,7 +25,7 @@ public:
     // What Ctrl+C puts on the clipboard: the selected cells, or the current cell when none is
     // selected. A selection of every row, as Ctrl+A makes, starts with the header row's cells of
     // its columns, as the first line of a sheet holds the column titles.
-    [[nodiscard]] QString SelectionAsText() const;
+    [[nodiscard]] QByteArray SelectionAsText() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

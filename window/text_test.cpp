@@ -32,6 +32,10 @@ TEST(DecodeForDisplay, Utf8WhenValidElseWindows1252) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DecodeForDisplay(c.bytes), c.shown) << c.bytes;
+        // The UTF-8 form that copying uses says the same.
+        QByteArray utf8("before|");
+        AppendUtf8ForDisplay(utf8, c.bytes);
+        EXPECT_EQ(utf8, "before|" + c.shown.toUtf8()) << c.bytes;
     }
 }
 
