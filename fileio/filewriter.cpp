@@ -11,25 +11,26 @@ FileWriter::FileWriter(const std::string& fileName, SystemCalls& calls)
     : file_(fileName, O_WRONLY | O_CREAT | O_TRUNC, FileAction::kWrite, calls),
       buffer_(kFirstBuffer) {}
 
-void FileWriter::Append(std::string_view bytes) {
-    if (bytes.size() > kBlock - buffer_.Size()) {
+void FileWriter::AppendBeyondBuffer(std::string_view bytes) {
+    if (bytes.size() > kBlock - used_) {
         Flush();
         if (bytes.size() >= kBlock) {
             file_.WriteAll(bytes.data(), bytes.size());
             return;
         }
     }
-    const size_t used = buffer_.Size() + bytes.size();
+    const size_t used = used_ + bytes.size();
     if (used > buffer_.Capacity()) {
+        buffer_.SetSize(used_);  // what Reserve keeps
         buffer_.Reserve(std::min(kBlock, std::max(used, buffer_.Capacity() * 2)));
     }
-    std::memcpy(buffer_.Data() + buffer_.Size(), bytes.data(), bytes.size());
-    buffer_.SetSize(used);
+    std::memcpy(buffer_.Data() + used_, bytes.data(), bytes.size());
+    used_ = used;
 }
 
 void FileWriter::Flush() {
-    const size_t used = buffer_.Size();
-    buffer_.SetSize(0);
+    const size_t used = used_;
+    used_ = 0;
     file_.WriteAll(buffer_.Data(), used);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,20 @@ class FileWriter {
 public:
     explicit FileWriter(const std::string& fileName, SystemCalls& calls = RealSystemCalls());
 
-    void Append(std::string_view bytes);
+    // Inline for the usual case, a short piece that fits: a record is written as many of them.
+    void Append(std::string_view bytes) {
+        if (bytes.size() <= buffer_.Capacity() - used_) {
+            std::memcpy(buffer_.Data() + used_, bytes.data(), bytes.size());
+            used_ += bytes.size();
+            return;
+        }
+        AppendBeyondBuffer(bytes);
+    }
     // Writes what is still buffered and closes the file, both checked.
     void Close();
 
 private:
+    void AppendBeyondBuffer(std::string_view bytes);
     void Flush();
 
     static constexpr size_t kBlock = size_t{1} << 20;
@@ -31,7 +41,8 @@ private:
     static constexpr size_t kFirstBuffer = size_t{64} << 10;
 
     FileHandle file_;
-    ByteBuffer buffer_;
+    ByteBuffer buffer_;  // its first used_ bytes are to be written
+    size_t used_ = 0;
 };
 
 }  // namespace staffmerge
