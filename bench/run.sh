@@ -9,6 +9,9 @@
 # median over runs of peer time / staffmerge time of the same run. A peer that takes longer than
 # LIMIT seconds (default 300) is stopped and skipped for the rest of that size. Generated inputs
 # are kept in bench/data/SIZE/ and reused; merged files go to bench/out/.
+#
+# The machine itself is the last reference: each run also times `wc -l` over both inputs, one pass
+# over every byte from the page cache, and the report gives staffmerge's time as a multiple of it.
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -70,7 +73,7 @@ measure() {
     "$timer" -f '%M' -o "$scratch/time" timeout -k 10 "$limit" "$@" >"$log" 2>&1 || status=$?
     end=$EPOCHREALTIME
     ((status == 0)) || return "$status"
-    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", e - s }' >>"$samples.secs"
+    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f\n", e - s }' >>"$samples.secs"
     tail -n 1 "$scratch/time" >>"$samples.kb"
 }
 
@@ -105,6 +108,7 @@ for peer in $peers; do
 done
 
 rows=()
+wc_rows=()
 for size in $sizes; do
     data=$data_dir/$size
     if [[ ! -f $data/master.csv || ! -f $data/ad.csv ]]; then
@@ -125,6 +129,8 @@ for size in $sizes; do
 
     for ((i = 1; i <= runs; i++)); do
         echo "size $size, run $i of $runs" >&2
+        measure "$scratch/wc-$size" "$out_dir/$size.wc.log" wc -l "$master" "$ad" ||
+            die "wc -l failed on size $size"
         rm -f "$reference"
         measure "$scratch/staffmerge-$size" "$out_dir/$size.log" "$batch" "$master" "$ad" "$reference" ||
             die "staffmerge-batch failed on size $size (exit $?); see $out_dir/$size.log"
@@ -145,6 +151,8 @@ for size in $sizes; do
         done
     done
 
+    wc_rows+=("$size|$(median <"$scratch/wc-$size.secs")|$(paste "$scratch/staffmerge-$size.secs" \
+        "$scratch/wc-$size.secs" | awk '{ print ($2 > 0 ? $1 / $2 : 0) }' | median)")
     sm_secs=$(median <"$scratch/staffmerge-$size.secs")
     sm_kb=$(median <"$scratch/staffmerge-$size.kb")
     rows+=("$size|staffmerge|$sm_secs|$sm_kb|1|$input_bytes|reference")
@@ -177,6 +185,15 @@ for row in "${rows[@]}"; do
     awk -v n="$size" -v p="$prog" -v t="$secs" -v k="$kb" -v r="$ratio" -v i="$in_b" -v a="$agrees" 'BEGIN {
         printf "| %d | %s | %.3f | %.0f | %.2f | %.1f | %s |\n", n, p, t, k / 1024, k * 1024 / i, r, a
     }'
+done
+echo
+echo "The same inputs read once by \`wc -l\` (both files, one pass over every byte):"
+echo
+echo "| lines | wc -l median wall s | staffmerge / wc -l (median of per-run ratios) |"
+echo "|---:|---:|---:|"
+for row in "${wc_rows[@]}"; do
+    IFS='|' read -r size secs ratio <<<"$row"
+    awk -v n="$size" -v t="$secs" -v r="$ratio" 'BEGIN { printf "| %d | %.3f | %.1f |\n", n, t, r }'
 done
 echo
 echo "Edge cases (bench/rules/), each tool's merged file against staffmerge's:"
