@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <string>
+#include <utility>
 
 #include "commands/columns.h"
 #include "testsupport/expecterror.h"
@@ -12,6 +15,55 @@ namespace {
 using namespace std::string_literals;
 
 using testsupport::kMergedHeaderLine;
+
+// A file that claims 20 GB and never ends: its reads hand out short lines without end, as a file
+// far beyond capacity would, and count the bytes. Every other file is the real one.
+class EndlessLines final : public SystemCalls {
+public:
+    explicit EndlessLines(std::string fileName) : fileName_(std::move(fileName)) {}
+
+    size_t bytesRead = 0;
+
+    int Open(const char* path, int flags, mode_t mode) override {
+        if (path != fileName_) {
+            return RealSystemCalls().Open(path, flags, mode);
+        }
+        endless_ = RealSystemCalls().Open("/dev/null", O_RDONLY, 0);
+        return endless_;
+    }
+    ssize_t Read(int fd, void* bytes, size_t count) override {
+        if (fd != endless_) {
+            return RealSystemCalls().Read(fd, bytes, count);
+        }
+        char* const out = static_cast<char*>(bytes);
+        for (size_t i = 0; i < count; ++i, ++bytesRead) {
+            out[i] = bytesRead % 2 == 0 ? 'x' : '\n';
+        }
+        return static_cast<ssize_t>(count);
+    }
+    ssize_t Write(int fd, const void* bytes, size_t count) override {
+        return RealSystemCalls().Write(fd, bytes, count);
+    }
+    int Close(int fd) override {
+        if (fd == endless_) {
+            endless_ = -1;
+        }
+        return RealSystemCalls().Close(fd);
+    }
+    int Fstat(int fd, struct stat* status) override {
+        const int result = RealSystemCalls().Fstat(fd, status);
+        if (fd == endless_) {
+            status->st_mode = S_IFREG | 0644;
+            status->st_size = off_t{20} << 30;
+        }
+        return result;
+    }
+
+private:
+    std::string fileName_;
+    int endless_ = -1;
+};
+
 const std::string kNoContacts = "\"\";\"\";\"\";\"\";\"\";\r\n";  // the last five, empty
 
 // Inputs no export should hold but a user may still pick: each is read and merged by the rules,
@@ -83,6 +135,27 @@ TEST_F(HostileInput, ExportAtCapacityAndOneLineBeyond) {
     EXPECT_EQ(employees.Cell(columns::kLogon, 1), "neu") << "the employee list was loaded";
     EXPECT_EQ(directory.RowCount(), StringTable::kMaxRows) << "the export as before";
     EXPECT_EQ(directory.Cell(columns::kDirectoryLogon, StringTable::kMaxRows - 1), "last");
+}
+
+TEST_F(HostileInput, FarTooManyLinesAreRefusedBeforeTheRestIsRead) {
+    testsupport::WriteBytes(master, "F;N;L\r\nA;B;alt\r\n");
+    testsupport::WriteBytes(ad, "a;Logon\r\nx;alt\r\n");
+    ReadCommand(master, ad, employees, directory);
+
+    // As many bytes as the lines a table holds, and one block of reading beyond them.
+    constexpr size_t kBound = 2 * size_t{StringTable::kMaxRows} + (size_t{8} << 20);
+    for (const bool endlessMaster : {true, false}) {
+        const std::string& endless = endlessMaster ? master : ad;
+        EndlessLines calls(endless);
+        EXPECT_TRUE(
+            testsupport::ThrowsError([&] { ReadCommand(master, ad, employees, directory, calls); },
+                                     endless, "Zu viele Zeilen: höchstens 1048560"));
+        EXPECT_LE(calls.bytesRead, kBound) << "the reading stopped at the limit";
+        EXPECT_GT(calls.bytesRead, 2 * size_t{StringTable::kMaxRows});
+        EXPECT_EQ(employees.Cell(columns::kLogon, 1), "alt");
+        EXPECT_EQ(directory.Cell(columns::kDirectoryLogon, 1), "alt");
+        EXPECT_EQ(directory.RowCount(), 2) << "the export as before";
+    }
 }
 
 TEST_F(HostileInput, ControlAndHighBytesPassThrough) {

@@ -1,13 +1,43 @@
 #include "commands/readcommand.h"
 
+#include <exception>
+#include <optional>
+#include <utility>
+
 #include "commands/tableloader.h"
+#include "commands/workerthread.h"
 
 namespace staffmerge {
 
 void ReadCommand(const std::string& employeeListFile, const std::string& directoryExportFile,
                  StringTable& employees, StringTable& directory, SystemCalls& calls) {
-    LoadFileIntoTable(employeeListFile, employees, calls);
-    LoadFileIntoTable(directoryExportFile, directory, calls);
+    SourceText employeeList = ReadSourceFile(employeeListFile, calls);
+    // The employee list is split while the export is read: the reading stays on this thread, in
+    // the same order of calls as one file after the other, and the outcome is the same too: an
+    // employee list that fails leaves both tables alone, a failing export only the directory.
+    std::optional<RowBlock> employeeRows;
+    std::exception_ptr exportFailure;
+    std::optional<SourceText> directoryExport;
+    {
+        WorkerThread splitter([&] {
+            const int pieces = 1;  // the other core reads the export meanwhile
+            employeeRows.emplace(
+                SplitIntoRows(std::move(employeeList), employees.ColumnCount(), pieces));
+        });
+        try {
+            directoryExport.emplace(ReadSourceFile(directoryExportFile, calls));
+        } catch (...) {
+            exportFailure = std::current_exception();
+        }
+        splitter.Wait();
+    }
+    PutRowsIntoTable(std::move(*employeeRows), employees);
+    if (exportFailure) {
+        std::rethrow_exception(exportFailure);
+    }
+    const int pieces = PiecesFor(directoryExport->size);
+    PutRowsIntoTable(SplitIntoRows(std::move(*directoryExport), directory.ColumnCount(), pieces),
+                     directory);
 }
 
 }  // namespace staffmerge

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "fileio/systemcalls.h"
 #include "memory/bytebuffer.h"
@@ -9,10 +11,38 @@
 
 namespace staffmerge {
 
-// Cuts a file's bytes into lines and each line into `columns` fields, one row a line. More lines
-// than a table holds, or a line beyond 4 GiB, are an Error naming `fileName`: better refused than
-// silently cut short.
-[[nodiscard]] RowBlock SplitIntoRows(ByteBuffer bytes, int columns, const std::string& fileName);
+// A source file's bytes with its lines counted: the text is the first `size` bytes (a Ctrl-Z that
+// starts a line ends it) and holds `lines` lines, line k * markEvery starting at marks[k].
+struct SourceText {
+    ByteBuffer bytes;
+    size_t size = 0;
+    int lines = 0;
+    size_t markEvery = 1;
+    std::vector<size_t> marks;
+};
+
+// Lines between the marks that SplitIntoRows may cut a text at.
+inline constexpr size_t kLinesPerMark = size_t{1} << 14;
+
+// Reads the file and counts its lines while reading. More lines than a table holds, or a line
+// beyond 4 GiB, are an Error naming `fileName`, raised as soon as the bytes read show it: better
+// refused than silently cut short, and without reading the rest of a file that is far too large.
+[[nodiscard]] SourceText ReadSourceFile(const std::string& fileName,
+                                        SystemCalls& calls = RealSystemCalls(),
+                                        size_t markEvery = kLinesPerMark);
+
+// The same for bytes already in memory.
+[[nodiscard]] SourceText SourceTextOf(ByteBuffer bytes, const std::string& fileName,
+                                      size_t markEvery = kLinesPerMark);
+
+// How many pieces a text of this size is best split in: one per processor core, none smaller
+// than a few megabytes, whose cutting would cost more than it gains.
+[[nodiscard]] int PiecesFor(size_t textSize);
+
+// Cuts the text's lines into `columns` fields each, one row a line. The text is cut into up to
+// `pieces` pieces at marked line starts, each split on a thread of its own; the rows are the same
+// for any number of pieces.
+[[nodiscard]] RowBlock SplitIntoRows(SourceText text, int columns, int pieces);
 
 // Reads the file whole and closes it, and only then puts its lines into rows 0, 1, ... of the
 // table and sets the row count to the number of lines. A failure leaves the table as it was.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "errors/ioerror.h"
@@ -10,6 +13,8 @@
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/tempdir.h"
+#include "texttools/fieldsplitter.h"
+#include "texttools/linereader.h"
 
 namespace staffmerge {
 namespace {
@@ -123,6 +128,66 @@ TEST_F(TableLoaderTest, FailedReadLeavesTableUnchanged) {
     EXPECT_EQ(calls.closed, calls.opened);
     EXPECT_EQ(table.RowCount(), 2);
     EXPECT_EQ(CellsOf(table, 3), (Rows{{"F", "N", "L"}, {"a", "b", "c"}, {"", "", ""}}));
+}
+
+// Lines of bytes drawn from the ones that matter to splitting: separators, quotes, blanks, CRs
+// alone and before LF, empty lines, Ctrl-Z inside a line and, now and then, at a line start.
+std::string RandomLines(std::mt19937& random, int lines) {
+    static constexpr std::string_view kAlphabet = "ab;;\"  \r\x1a";
+    std::uniform_int_distribution<size_t> pick(0, kAlphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    std::string bytes;
+    for (int line = 0; line < lines; ++line) {
+        for (int i = length(random); i > 0; --i) {
+            bytes += kAlphabet[pick(random)];
+        }
+        bytes += random() % 2 == 0 ? "\r\n" : "\n";
+    }
+    return bytes;
+}
+
+ByteBuffer BufferOf(const std::string& bytes) {
+    ByteBuffer buffer(bytes.size());
+    std::memcpy(buffer.Data(), bytes.data(), bytes.size());
+    buffer.SetSize(bytes.size());
+    return buffer;
+}
+
+// One walk over the lines with the plain byte-at-a-time searches.
+Rows PlainRows(std::string bytes, int columns) {
+    BasicLineReader<scan::Portable> lines(bytes.data(), bytes.size());
+    std::vector<std::string_view> cells(static_cast<size_t>(columns));
+    std::string_view line;
+    Rows rows;
+    while (lines.Next(line)) {
+        SplitFields<scan::Portable>(line, ';', cells);
+        rows.emplace_back(cells.begin(), cells.end());
+    }
+    return rows;
+}
+
+TEST(SplitIntoRows, PiecesGiveTheRowsOfOnePlainWalk) {
+    constexpr int kColumns = 4;
+    std::mt19937 random(14);
+    for (int round = 0; round < 40; ++round) {
+        const std::string bytes = RandomLines(random, round);
+        const Rows expected = PlainRows(bytes, kColumns);
+        for (const size_t markEvery : {1, 2, 5}) {
+            for (const int pieces : {1, 2, 3, 7}) {
+                const RowBlock block =
+                    SplitIntoRows(SourceTextOf(BufferOf(bytes), "f", markEvery), kColumns, pieces);
+                Rows rows;
+                for (int row = 0; row < block.Rows(); ++row) {
+                    rows.emplace_back();
+                    for (int column = 0; column < kColumns; ++column) {
+                        rows.back().emplace_back(block.Cell(column, row));
+                    }
+                }
+                ASSERT_EQ(rows, expected) << "marks every " << markEvery << " lines, " << pieces
+                                          << " pieces, bytes: " << bytes;
+            }
+        }
+    }
 }
 
 }  // namespace

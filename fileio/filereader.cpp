@@ -12,18 +12,23 @@ namespace {
 
 constexpr size_t kBlock = size_t{8} << 20;
 constexpr size_t kUnknownSizeStart = size_t{64} << 10;
+// A file that claims more than this gets a buffer that grows as it is read: a read that stops
+// early then never asks for memory by the file's size.
+constexpr size_t kLargestFirstBuffer = size_t{1} << 30;
 
 }  // namespace
 
-ByteBuffer ReadWholeFile(const std::string& fileName, SystemCalls& calls) {
+ByteBuffer ReadWholeFile(const std::string& fileName, SystemCalls& calls,
+                         const KeepReading& keepReading) {
     FileHandle file(fileName, O_RDONLY, FileAction::kRead, calls);
     const struct stat status = file.Status();
     if (S_ISDIR(status.st_mode)) {
         file.Fail(EISDIR);  // open() admits a folder for reading; reading it is what fails
     }
     // One byte beyond the known size, so the read that finds the end needs no larger buffer.
-    ByteBuffer bytes(status.st_size > 0 ? static_cast<size_t>(status.st_size) + 1
-                                        : kUnknownSizeStart);
+    ByteBuffer bytes(status.st_size > 0
+                         ? std::min(static_cast<size_t>(status.st_size) + 1, kLargestFirstBuffer)
+                         : kUnknownSizeStart);
     for (;;) {
         if (bytes.Size() == bytes.Capacity()) {
             bytes.Reserve(bytes.Capacity() * 2);  // the file grew, or has no size (a pipe)
@@ -34,6 +39,9 @@ ByteBuffer ReadWholeFile(const std::string& fileName, SystemCalls& calls) {
             break;
         }
         bytes.SetSize(bytes.Size() + got);
+        if (keepReading && !keepReading(std::string_view(bytes.Data(), bytes.Size()))) {
+            break;
+        }
     }
     file.Close();
     return bytes;

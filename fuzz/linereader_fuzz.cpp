@@ -1,17 +1,20 @@
 // Reads a file of any bytes through the file layer in blocks of sizes the input chooses, with
 // the size the file claims right, zero (a pipe) or too small (a growing file), and cuts it into
-// lines. The bytes must arrive whole whatever the block boundaries, and the lines must be those
-// of a plain model of the line rules.
+// lines. The bytes must arrive whole whatever the block boundaries, the lines must be those of a
+// plain model of the line rules, with the wide searches and the portable ones alike, and counting
+// the lines block by block while reading must come to their number.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fileio/filereader.h"
 #include "fuzz/check.h"
 #include "fuzz/memoryfiles.h"
+#include "texttools/linecounter.h"
 #include "texttools/linereader.h"
 
 namespace staffmerge::fuzz {
@@ -31,6 +34,17 @@ std::vector<std::string> ModelLines(const std::string& bytes) {
             break;
         }
         start = end + 1;
+    }
+    return lines;
+}
+
+template <typename Scan>
+std::vector<std::string> ReadLines(char* bytes, size_t size) {
+    BasicLineReader<Scan> reader(bytes, size);
+    std::vector<std::string> lines;
+    std::string_view line;
+    while (reader.Next(line)) {
+        lines.emplace_back(line);
     }
     return lines;
 }
@@ -59,17 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes = input.ConsumeRemainingBytesAsString();
     calls.files["in.csv"] = bytes;
 
-    staffmerge::ByteBuffer read = staffmerge::ReadWholeFile("in.csv", calls);
+    staffmerge::LineCounter counter(SIZE_MAX, SIZE_MAX, 1);
+    staffmerge::ByteBuffer read = staffmerge::ReadWholeFile(
+        "in.csv", calls, [&counter](std::string_view sofar) { return counter.Add(sofar); });
     Check(calls.AllClosed());
     Check(std::string_view(read.Data(), read.Size()) == bytes);
+    std::string portableBytes = bytes;
 
-    staffmerge::LineReader reader(read.Data(), read.Size());
-    std::vector<std::string> lines;
-    std::string_view line;
-    while (reader.Next(line)) {
-        lines.emplace_back(line);
-    }
-    Check(lines == staffmerge::fuzz::ModelLines(bytes));
-    Check(lines.size() <= staffmerge::LineCountUpperBound(bytes));
+    const std::vector<std::string> model = staffmerge::fuzz::ModelLines(bytes);
+    Check(staffmerge::fuzz::ReadLines<staffmerge::scan::Best>(read.Data(), read.Size()) == model);
+    Check(staffmerge::fuzz::ReadLines<staffmerge::scan::Portable>(portableBytes.data(),
+                                                                  portableBytes.size()) == model);
+    Check(counter.Lines() == model.size());
+    Check(counter.Marks().size() == model.size());
     return 0;
 }

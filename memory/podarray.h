@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -27,6 +28,16 @@ public:
         }
         std::memcpy(bytes_.Data() + size_ * sizeof(T), &value, sizeof(T));
         ++size_;
+    }
+
+    // Grows to `count` values, the new ones unset until Set() writes them; keeps the others.
+    // Beyond the capacity it at least doubles it, so growing step by step stays cheap.
+    void Resize(size_t count) {
+        if (count * sizeof(T) > bytes_.Capacity()) {
+            bytes_.SetSize(size_ * sizeof(T));
+            bytes_.Reserve(std::max(count * sizeof(T), bytes_.Capacity() * 2));
+        }
+        size_ = count;
     }
 
     // Replaces the contents with `count` copies of `value`.

@@ -34,13 +34,34 @@ void RowBlock::AddRow(std::string_view line, std::span<const std::string_view> c
     if (lineStart + line.size() - chunks_.back().base > UINT32_MAX) {
         chunks_.push_back(Chunk{rows_, lineStart});
     }
-    const size_t base = chunks_.back().base;
+    spans_.Resize(spans_.Size() + cells.size());
+    StoreCells(static_cast<size_t>(rows_) * cells.size(), chunks_.back().base, cells);
+    ++rows_;
+}
+
+void RowBlock::AddRows(int count) {
+    if (rows_ != 0 || count < 0 || bytes_.Size() > kMaxBytesForSetRow) {
+        throw std::invalid_argument("RowBlock::AddRows on a block that cannot take them");
+    }
+    spans_.Resize(static_cast<size_t>(count) * static_cast<size_t>(columns_));
+    rows_ = count;
+}
+
+void RowBlock::SetRow(int row, std::span<const std::string_view> cells) {
+    if (cells.size() != static_cast<size_t>(columns_) || row < 0 || row >= rows_ ||
+        chunks_.size() != 1) {
+        throw std::invalid_argument("RowBlock::SetRow outside the rows that AddRows made");
+    }
+    StoreCells(static_cast<size_t>(row) * cells.size(), 0, cells);
+}
+
+void RowBlock::StoreCells(size_t firstSpan, size_t base, std::span<const std::string_view> cells) {
+    size_t span = firstSpan;
     for (const std::string_view cell : cells) {
         const size_t offset = cell.empty() ? 0 : static_cast<size_t>(cell.data() - bytes_.Data());
-        spans_.PushBack(Span{static_cast<uint32_t>(cell.empty() ? 0 : offset - base),
-                             static_cast<uint32_t>(cell.size())});
+        spans_.Set(span++, Span{static_cast<uint32_t>(cell.empty() ? 0 : offset - base),
+                                static_cast<uint32_t>(cell.size())});
     }
-    ++rows_;
 }
 
 void RowBlock::PrefetchRow(int row) const {

@@ -25,6 +25,16 @@ public:
     // cell inside `line`.
     void AddRow(std::string_view line, std::span<const std::string_view> cells);
 
+    // A block whose bytes are no more than this can take its rows by AddRows and SetRow: every
+    // cell's offset then counts from the first byte.
+    static constexpr size_t kMaxBytesForSetRow = UINT32_MAX;
+
+    // Adds `count` rows at once, to be filled by SetRow; several threads may fill them at the same
+    // time, each its own rows. Only for an empty block of no more than kMaxBytesForSetRow bytes.
+    void AddRows(int count);
+    // Every one of the `columns` cells must be a piece of the block's own bytes.
+    void SetRow(int row, std::span<const std::string_view> cells);
+
     [[nodiscard]] int Columns() const noexcept { return columns_; }
     [[nodiscard]] int Rows() const noexcept { return rows_; }
     [[nodiscard]] std::string_view Cell(int column, int row) const;
@@ -35,6 +45,9 @@ public:
     [[nodiscard]] char* Bytes() noexcept { return bytes_.Data(); }
 
 private:
+    // Offsets and lengths of a row's cells; the offsets count from `base`.
+    void StoreCells(size_t firstSpan, size_t base, std::span<const std::string_view> cells);
+
     static constexpr size_t kCacheLine = 64;
 
     struct Span {

@@ -1,0 +1,39 @@
+#include "commands/workerthread.h"
+
+#include <system_error>
+#include <utility>
+
+namespace staffmerge {
+
+WorkerThread::WorkerThread(std::function<void()> work) : work_(std::move(work)) {
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        Run();  // out of threads: the work is done all the same, only not alongside
+    }
+}
+
+WorkerThread::~WorkerThread() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void WorkerThread::Wait() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    if (failure_) {
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+}
+
+void WorkerThread::Run() noexcept {
+    try {
+        work_();
+    } catch (...) {
+        failure_ = std::current_exception();
+    }
+}
+
+}  // namespace staffmerge
