@@ -31,7 +31,7 @@ protected:
         calls.maxRead = 61;
         calls.maxWrite = 53;
         std::filesystem::remove(target);
-        const std::string_view arguments[] = {master, ad, target};
+        const std::filesystem::path arguments[] = {master, ad, target};
         return testsupport::RunBatchMain(arguments, calls);
     }
 
@@ -63,7 +63,7 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
         {Call::kOpen, EMFILE, "Zu viele geöffnete Dateien.", "Zu viele geöffnete Dateien."},
         {Call::kOpen, ETXTBSY, "E/A-Fehler 32.", "E/A-Fehler 32."},
         {Call::kOpen, ESRCH, "E/A-Fehler 3.", "E/A-Fehler 3."},  // not a missing path
-        {Call::kFstat, EOVERFLOW, "E/A-Fehler 75.", "E/A-Fehler 75."},
+        {Call::kStatus, EOVERFLOW, "E/A-Fehler 75.", "E/A-Fehler 75."},
         {Call::kRead, EIO, "E/A-Fehler 30.", ""},
         {Call::kRead, EISDIR, "Dateizugriff verweigert.", ""},
         {Call::kWrite, ENOSPC, "", "E/A-Fehler 112."},
@@ -104,7 +104,7 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
 }
 
 TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
-    for (const Call call : {Call::kOpen, Call::kFstat, Call::kRead, Call::kWrite, Call::kClose}) {
+    for (const Call call : {Call::kOpen, Call::kStatus, Call::kRead, Call::kWrite, Call::kClose}) {
         const int points = CallsOfACleanRun(call);
         ASSERT_GT(points, 0) << FaultyCalls::NameOf(call);
         for (int point = 0; point < points; ++point) {
@@ -132,7 +132,7 @@ protected:
     Outcome Run(Child child, const std::string& adFile, const std::string& targetFile) {
         const std::string printed = dir.File("printed");
         const auto body = [&] {
-            const std::string_view arguments[] = {master, adFile, targetFile};
+            const std::filesystem::path arguments[] = {master, adFile, targetFile};
             struct rlimit limit {};
             if (child.freeDescriptors >= 0) {
                 // A run that works and one that fails, before the limit drops: the sanitizers'
@@ -140,7 +140,7 @@ protected:
                 const std::string warmUpTarget = dir.File("warm-up.csv");
                 const std::string missing = dir.File("missing.csv");
                 for (const std::string& input : {master, missing}) {
-                    const std::string_view warmUp[] = {input, ad, warmUpTarget};
+                    const std::filesystem::path warmUp[] = {input, ad, warmUpTarget};
                     (void)testsupport::RunBatchMain(warmUp);
                 }
                 // Descriptors below the lowest free one are all taken, so a limit that many above

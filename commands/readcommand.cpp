@@ -4,8 +4,9 @@
 
 namespace staffmerge {
 
-void ReadCommand(const std::string& employeeListFile, const std::string& directoryExportFile,
-                 StringTable& employees, StringTable& directory, SystemCalls& calls) {
+void ReadCommand(const std::filesystem::path& employeeListFile,
+                 const std::filesystem::path& directoryExportFile, StringTable& employees,
+                 StringTable& directory, SystemCalls& calls) {
     LoadFileIntoTable(employeeListFile, employees, calls);
     LoadFileIntoTable(directoryExportFile, directory, calls);
 }

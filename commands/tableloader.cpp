@@ -12,7 +12,7 @@
 
 namespace staffmerge {
 
-RowBlock SplitIntoRows(ByteBuffer bytes, int columns, const std::string& fileName) {
+RowBlock SplitIntoRows(ByteBuffer bytes, int columns, const std::filesystem::path& fileName) {
     const size_t size = bytes.Size();
     const size_t expectedRows = std::min(LineCountUpperBound(std::string_view(bytes.Data(), size)),
                                          size_t{StringTable::kMaxRows});
@@ -39,7 +39,7 @@ RowBlock SplitIntoRows(ByteBuffer bytes, int columns, const std::string& fileNam
     return block;
 }
 
-RowBlock ReadFileAsRows(const std::string& fileName, int columns, SystemCalls& calls) {
+RowBlock ReadFileAsRows(const std::filesystem::path& fileName, int columns, SystemCalls& calls) {
     return SplitIntoRows(ReadWholeFile(fileName, calls), columns, fileName);
 }
 
@@ -49,7 +49,8 @@ void PutRowsIntoTable(RowBlock rows, StringTable& table) {
     table.SetRowCount(count);
 }
 
-void LoadFileIntoTable(const std::string& fileName, StringTable& table, SystemCalls& calls) {
+void LoadFileIntoTable(const std::filesystem::path& fileName, StringTable& table,
+                       SystemCalls& calls) {
     PutRowsIntoTable(ReadFileAsRows(fileName, table.ColumnCount(), calls), table);
 }
 

@@ -9,6 +9,7 @@
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/subprocess.h"
+#include "testsupport/systemerrors.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -17,6 +18,7 @@ namespace {
 using testsupport::FaultyCalls;
 using testsupport::IoErrorCode;
 using testsupport::ThrowsError;
+namespace systemerror = testsupport::systemerror;
 
 std::string AsString(const ByteBuffer& bytes) {
     return std::string(bytes.Data(), bytes.Size());
@@ -44,7 +46,7 @@ TEST(ReadWholeFile, ReadsPastTheSizeItWasToldAndClosesTheFile) {
     const testsupport::TempDir dir;
     const std::string content = LargeContent();
     testsupport::WriteBytes(dir.File("in.csv"), content);
-    for (const off_t reported : {off_t{0}, off_t{100}}) {
+    for (const int64_t reported : {int64_t{0}, int64_t{100}}) {
         FaultyCalls calls(FaultyCalls::Call::kNone, 0);
         calls.reportedSize = reported;
         calls.maxRead = 1000003;
@@ -88,11 +90,12 @@ TEST(ReadWholeFile, SystemCallFailuresCloseTheFile) {
         int succeedFirst;
         int code;
     } cases[] = {
-        {"read fails at once", Call::kRead, EIO, 0, iocode::kReadFault},
-        {"read fails midway", Call::kRead, EIO, 2, iocode::kReadFault},
-        {"stat fails", Call::kFstat, EACCES, 0, iocode::kAccessDenied},
-        {"close fails", Call::kClose, EIO, 0, iocode::kReadFault},
-        {"open is refused", Call::kOpen, EBUSY, 0, iocode::kSharingViolation},
+        {"read fails at once", Call::kRead, systemerror::kReadFault, 0, iocode::kReadFault},
+        {"read fails midway", Call::kRead, systemerror::kReadFault, 2, iocode::kReadFault},
+        {"stat fails", Call::kStatus, systemerror::kAccessDenied, 0, iocode::kAccessDenied},
+        {"close fails", Call::kClose, systemerror::kReadFault, 0, iocode::kReadFault},
+        {"open is refused", Call::kOpen, systemerror::kSharingViolation, 0,
+         iocode::kSharingViolation},
     };
     for (const auto& c : cases) {
         FaultyCalls calls(c.call, c.error, c.succeedFirst);

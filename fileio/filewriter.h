@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 #include <string_view>
 
 #include "fileio/filehandle.h"
@@ -16,7 +16,8 @@ namespace staffmerge {
 // wants the whole file calls Close().
 class FileWriter {
 public:
-    explicit FileWriter(const std::string& fileName, SystemCalls& calls = RealSystemCalls());
+    explicit FileWriter(const std::filesystem::path& fileName,
+                        SystemCalls& calls = RealSystemCalls());
 
     void Append(std::string_view bytes);
     // Writes what is still buffered and closes the file, both checked.
