@@ -62,7 +62,12 @@ public:
         // A folder cannot be opened as a file here, so it needs no test. Only a disk file has a
         // size; a device or a pipe is read to its end without one.
         status = {};
-        if (GetFileType(Handle(file)) != FILE_TYPE_DISK) {
+        SetLastError(NO_ERROR);
+        const DWORD type = GetFileType(Handle(file));
+        if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) {
+            return LastError();
+        }
+        if (type != FILE_TYPE_DISK) {
             return 0;
         }
         LARGE_INTEGER size{};
