@@ -1,14 +1,18 @@
 #include "fileio/filereader.h"
 
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+#include "testsupport/subprocess.h"
+#endif
 
 #include "errors/ioerror.h"
 #include "testsupport/expecterror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
-#include "testsupport/subprocess.h"
 #include "testsupport/systemerrors.h"
 #include "testsupport/tempdir.h"
 
@@ -106,6 +110,13 @@ TEST(ReadWholeFile, SystemCallFailuresCloseTheFile) {
     }
 }
 
+#if defined(_WIN32)
+TEST(ReadWholeFile, LinuxOnlyCasesSkipped) {
+    GTEST_SKIP() << "access denied to an ordinary user (dropping root's privileges in a forked "
+                    "child) and too many open files (a lowered RLIMIT_NOFILE) have no Windows "
+                    "counterpart: Windows has neither fork nor a small handle limit";
+}
+#else
 TEST(ReadWholeFile, AccessDeniedForAnOrdinaryUser) {
     const testsupport::TempDir dir;
     testsupport::WriteBytes(dir.File("secret.csv"), "x");
@@ -133,6 +144,7 @@ TEST(ReadWholeFile, TooManyOpenFiles) {
     });
     EXPECT_EQ(code, iocode::kTooManyOpenFiles);
 }
+#endif
 
 }  // namespace
 }  // namespace staffmerge

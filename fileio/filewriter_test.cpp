@@ -94,15 +94,15 @@ TEST(FileWriter, SystemCallFailuresCloseTheFile) {
 #if defined(_WIN32)
 TEST(FileWriter, ReadOnlyFileIsAccessDenied) {
     // The read-only attribute binds every user, the administrator too.
-    const testing::TempDir dir;
+    const testsupport::TempDir dir;
     const std::string target = dir.File("readonly.csv");
-    testing::WriteBytes(target, "alt");
+    testsupport::WriteBytes(target, "alt");
     std::filesystem::permissions(target, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     EXPECT_EQ(IoErrorCode([&] { WriteFile(target, {"neu"}); }), iocode::kAccessDenied);
     std::filesystem::permissions(target, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
-    EXPECT_EQ(testing::ReadBytes(target), "alt");
+    EXPECT_EQ(testsupport::ReadBytes(target), "alt");
 }
 
 TEST(FileWriter, LinuxOnlyCasesSkipped) {

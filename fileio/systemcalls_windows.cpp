@@ -87,8 +87,8 @@ SystemCalls& RealSystemCalls() {
     return calls;
 }
 
-int IoCodeFor(SystemError error, OpenFor, const std::filesystem::path&) {
-    return error;  // the I/O error table is Windows' own
+IoCode IoCodeFor(SystemError error, OpenFor, const std::filesystem::path&) {
+    return WindowsCode(error);  // the I/O error table is Windows' own
 }
 
 bool WasInterrupted(SystemError) {
