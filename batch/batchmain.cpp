@@ -42,8 +42,8 @@ void PrintHelp(std::ostream& out) {
 
 }  // namespace
 
-int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
-              SystemCalls& calls) {
+int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& out,
+              std::ostream& err, SystemCalls& calls) {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         PrintHelp(out);
         return kExitDone;
@@ -57,9 +57,9 @@ int BatchMain(std::span<const std::string_view> arguments, std::ostream& out, st
         err << "Try '" << kProgram << " --help' for more information.\n";
         return kExitUsage;
     }
-    const std::string employeeList(arguments[0]);
-    const std::string directoryExport(arguments[1]);
-    const std::string mergedFile(arguments[2]);
+    const std::filesystem::path& employeeList = arguments[0];
+    const std::filesystem::path& directoryExport = arguments[1];
+    const std::filesystem::path& mergedFile = arguments[2];
     try {
         StringTable employees(columns::kEmployeeColumns);
         StringTable directory(columns::kDirectoryColumns);

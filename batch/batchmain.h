@@ -1,8 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <span>
-#include <string_view>
 
 #include "fileio/systemcalls.h"
 
@@ -13,8 +13,10 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 // The batch command: `staffmerge-batch MASTER AD ZIEL` reads both files into fresh tables, as the
-// window has them at start, and writes the merged file. Returns the exit status.
-[[nodiscard]] int BatchMain(std::span<const std::string_view> arguments, std::ostream& out,
+// window has them at start, and writes the merged file. Returns the exit status. The arguments are
+// file names as the system hands them over: bytes on Linux, UTF-16 on Windows; what it prints is
+// UTF-8 on Windows.
+[[nodiscard]] int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& out,
                             std::ostream& err, SystemCalls& calls = RealSystemCalls());
 
 }  // namespace staffmerge

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "testsupport/subprocess.h"
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -11,7 +18,6 @@
 #include "testsupport/batchrun.h"
 #include "testsupport/descriptors.h"
 #include "testsupport/faultycalls.h"
-#include "testsupport/subprocess.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -31,7 +37,7 @@ protected:
         calls.maxRead = 61;
         calls.maxWrite = 53;
         std::filesystem::remove(target);
-        const std::string_view arguments[] = {master, ad, target};
+        const std::filesystem::path arguments[] = {master, ad, target};
         return testsupport::RunBatchMain(arguments, calls);
     }
 
@@ -58,12 +64,27 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
         const char* onInput;   // the message when the call concerned an input
         const char* onTarget;  // and when it concerned the merged file
     } failures[] = {
+#if defined(_WIN32)
+        // The system's own codes, which pick the messages unchanged.
+        {Call::kOpen, ERROR_FILE_NOT_FOUND, "Datei nicht gefunden.", "Datei nicht gefunden."},
+        {Call::kOpen, ERROR_ACCESS_DENIED, "Dateizugriff verweigert.", "Dateizugriff verweigert."},
+        {Call::kOpen, ERROR_TOO_MANY_OPEN_FILES, "Zu viele geöffnete Dateien.",
+         "Zu viele geöffnete Dateien."},
+        {Call::kOpen, ERROR_SHARING_VIOLATION, "E/A-Fehler 32.", "E/A-Fehler 32."},
+        {Call::kStatus, ERROR_INVALID_FUNCTION, "E/A-Fehler 1.", "E/A-Fehler 1."},
+        {Call::kRead, ERROR_READ_FAULT, "E/A-Fehler 30.", ""},
+        {Call::kRead, ERROR_LOCK_VIOLATION, "E/A-Fehler 33.", ""},
+        {Call::kWrite, ERROR_DISK_FULL, "", "E/A-Fehler 112."},
+        {Call::kWrite, ERROR_WRITE_FAULT, "", "E/A-Fehler 29."},
+        {Call::kWrite, ERROR_HANDLE_DISK_FULL, "", "E/A-Fehler 39."},
+        {Call::kClose, ERROR_INVALID_HANDLE, "E/A-Fehler 6.", "E/A-Fehler 6."},
+#else
         {Call::kOpen, ENOENT, "Datei nicht gefunden.", "Datei nicht gefunden."},
         {Call::kOpen, EACCES, "Dateizugriff verweigert.", "Dateizugriff verweigert."},
         {Call::kOpen, EMFILE, "Zu viele geöffnete Dateien.", "Zu viele geöffnete Dateien."},
         {Call::kOpen, ETXTBSY, "E/A-Fehler 32.", "E/A-Fehler 32."},
         {Call::kOpen, ESRCH, "E/A-Fehler 3.", "E/A-Fehler 3."},  // not a missing path
-        {Call::kFstat, EOVERFLOW, "E/A-Fehler 75.", "E/A-Fehler 75."},
+        {Call::kStatus, EOVERFLOW, "E/A-Fehler 75.", "E/A-Fehler 75."},
         {Call::kRead, EIO, "E/A-Fehler 30.", ""},
         {Call::kRead, EISDIR, "Dateizugriff verweigert.", ""},
         {Call::kWrite, ENOSPC, "", "E/A-Fehler 112."},
@@ -71,6 +92,7 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
         {Call::kWrite, EFBIG, "", "E/A-Fehler 27."},
         {Call::kClose, EIO, "E/A-Fehler 30.", "E/A-Fehler 29."},
         {Call::kClose, EDQUOT, "E/A-Fehler 112.", "E/A-Fehler 112."},
+#endif
     };
     for (const auto& failure : failures) {
         const int points = CallsOfACleanRun(failure.call);
@@ -104,7 +126,10 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
 }
 
 TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
-    for (const Call call : {Call::kOpen, Call::kFstat, Call::kRead, Call::kWrite, Call::kClose}) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows does not interrupt file calls; there is no EINTR to retry";
+#endif
+    for (const Call call : {Call::kOpen, Call::kStatus, Call::kRead, Call::kWrite, Call::kClose}) {
         const int points = CallsOfACleanRun(call);
         ASSERT_GT(points, 0) << FaultyCalls::NameOf(call);
         for (int point = 0; point < points; ++point) {
@@ -118,6 +143,13 @@ TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
     }
 }
 
+#if defined(_WIN32)
+TEST(BatchSystemFailures, LinuxOnlyCasesSkipped) {
+    GTEST_SKIP() << "a lowered limit of open files and dropping root's privileges need a forked "
+                    "child and RLIMIT_NOFILE; Windows has neither, and the read-only and sharing "
+                    "cases of batch_windows_test take their place";
+}
+#else
 // Failures the system itself causes, each in a child process that lowers its limit of open files
 // or drops root's privileges (root opens every file whatever its permissions). The child runs
 // the batch command in process, so that no program has to be loaded under the lowered limit, and
@@ -132,7 +164,7 @@ protected:
     Outcome Run(Child child, const std::string& adFile, const std::string& targetFile) {
         const std::string printed = dir.File("printed");
         const auto body = [&] {
-            const std::string_view arguments[] = {master, adFile, targetFile};
+            const std::filesystem::path arguments[] = {master, adFile, targetFile};
             struct rlimit limit {};
             if (child.freeDescriptors >= 0) {
                 // A run that works and one that fails, before the limit drops: the sanitizers'
@@ -140,7 +172,7 @@ protected:
                 const std::string warmUpTarget = dir.File("warm-up.csv");
                 const std::string missing = dir.File("missing.csv");
                 for (const std::string& input : {master, missing}) {
-                    const std::string_view warmUp[] = {input, ad, warmUpTarget};
+                    const std::filesystem::path warmUp[] = {input, ad, warmUpTarget};
                     (void)testsupport::RunBatchMain(warmUp);
                 }
                 // Descriptors below the lowest free one are all taken, so a limit that many above
@@ -218,6 +250,7 @@ TEST_F(BatchSystemFailures, AccessDeniedForAnOrdinaryUser) {
         EXPECT_FALSE(testsupport::Exists(c.target)) << c.what;
     }
 }
+#endif
 
 }  // namespace
 }  // namespace staffmerge

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-
 #include <string>
 #include <utility>
 
@@ -20,48 +18,49 @@ using testsupport::kMergedHeaderLine;
 // far beyond capacity would, and count the bytes. Every other file is the real one.
 class EndlessLines final : public SystemCalls {
 public:
-    explicit EndlessLines(std::string fileName) : fileName_(std::move(fileName)) {}
+    explicit EndlessLines(std::filesystem::path fileName) : fileName_(std::move(fileName)) {}
 
     size_t bytesRead = 0;
 
-    int Open(const char* path, int flags, mode_t mode) override {
-        if (path != fileName_) {
-            return RealSystemCalls().Open(path, flags, mode);
+    SystemError Open(const std::filesystem::path& name, OpenFor purpose, File& file) override {
+        if (name != fileName_) {
+            return RealSystemCalls().Open(name, purpose, file);
         }
-        endless_ = RealSystemCalls().Open("/dev/null", O_RDONLY, 0);
-        return endless_;
+        // The real file is opened, so that its closing is real too; its bytes are never read.
+        const SystemError error = RealSystemCalls().Open(name, purpose, file);
+        endless_ = error == 0 ? file : -1;
+        return error;
     }
-    ssize_t Read(int fd, void* bytes, size_t count) override {
-        if (fd != endless_) {
-            return RealSystemCalls().Read(fd, bytes, count);
+    SystemError Read(File file, char* bytes, size_t count, size_t& got) override {
+        if (file != endless_) {
+            return RealSystemCalls().Read(file, bytes, count, got);
         }
-        char* const out = static_cast<char*>(bytes);
         for (size_t i = 0; i < count; ++i, ++bytesRead) {
-            out[i] = bytesRead % 2 == 0 ? 'x' : '\n';
+            bytes[i] = bytesRead % 2 == 0 ? 'x' : '\n';
         }
-        return static_cast<ssize_t>(count);
+        got = count;
+        return 0;
     }
-    ssize_t Write(int fd, const void* bytes, size_t count) override {
-        return RealSystemCalls().Write(fd, bytes, count);
+    SystemError Write(File file, const char* bytes, size_t count, size_t& put) override {
+        return RealSystemCalls().Write(file, bytes, count, put);
     }
-    int Close(int fd) override {
-        if (fd == endless_) {
+    SystemError Close(File file) override {
+        if (file == endless_) {
             endless_ = -1;
         }
-        return RealSystemCalls().Close(fd);
+        return RealSystemCalls().Close(file);
     }
-    int Fstat(int fd, struct stat* status) override {
-        const int result = RealSystemCalls().Fstat(fd, status);
-        if (fd == endless_) {
-            status->st_mode = S_IFREG | 0644;
-            status->st_size = off_t{20} << 30;
+    SystemError Status(File file, FileStatus& status) override {
+        const SystemError error = RealSystemCalls().Status(file, status);
+        if (file == endless_) {
+            status = FileStatus{uint64_t{20} << 30, false};
         }
-        return result;
+        return error;
     }
 
 private:
-    std::string fileName_;
-    int endless_ = -1;
+    std::filesystem::path fileName_;
+    File endless_ = -1;
 };
 
 const std::string kNoContacts = "\"\";\"\";\"\";\"\";\"\";\r\n";  // the last five, empty

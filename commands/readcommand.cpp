@@ -9,8 +9,9 @@
 
 namespace staffmerge {
 
-void ReadCommand(const std::string& employeeListFile, const std::string& directoryExportFile,
-                 StringTable& employees, StringTable& directory, SystemCalls& calls) {
+void ReadCommand(const std::filesystem::path& employeeListFile,
+                 const std::filesystem::path& directoryExportFile, StringTable& employees,
+                 StringTable& directory, SystemCalls& calls) {
     SourceText employeeList = ReadSourceFile(employeeListFile, calls);
     // The employee list is split while the export is read: the reading stays on this thread, in
     // the same order of calls as one file after the other, and the outcome is the same too: an

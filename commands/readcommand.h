@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 #include "fileio/systemcalls.h"
 #include "tablestore/stringtable.h"
@@ -9,8 +9,8 @@ namespace staffmerge {
 
 // Loads the employee list into `employees` (Gitter1), then the directory's user export into
 // `directory` (Gitter2). When the export fails, the employee list stays loaded.
-void ReadCommand(const std::string& employeeListFile, const std::string& directoryExportFile,
-                 StringTable& employees, StringTable& directory,
-                 SystemCalls& calls = RealSystemCalls());
+void ReadCommand(const std::filesystem::path& employeeListFile,
+                 const std::filesystem::path& directoryExportFile, StringTable& employees,
+                 StringTable& directory, SystemCalls& calls = RealSystemCalls());
 
 }  // namespace staffmerge

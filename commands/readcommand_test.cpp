@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "testsupport/descriptors.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
+#include "testsupport/systemerrors.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -122,11 +122,11 @@ TEST_F(ReadCommandTest, FailureAtAnyCallLeavesTheTableBeingReadAsItWas) {
     ASSERT_NE(newEmployees, oldEmployees);
 
     using Call = testsupport::FaultyCalls::Call;
-    for (const Call call : {Call::kOpen, Call::kFstat, Call::kRead, Call::kClose}) {
+    for (const Call call : {Call::kOpen, Call::kStatus, Call::kRead, Call::kClose}) {
         for (int point = 0; point < clean.Made(call); ++point) {
             loadOld();
             const int descriptors = testsupport::OpenDescriptorCount();
-            testsupport::FaultyCalls calls(call, EIO, point);
+            testsupport::FaultyCalls calls(call, testsupport::systemerror::kReadFault, point);
             calls.maxRead = 97;
             const int code = testsupport::IoErrorCode(
                 [&] { ReadCommand(master, ad, employees, directory, calls); });

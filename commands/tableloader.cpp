@@ -22,7 +22,7 @@ namespace {
 constexpr size_t kSmallestPiece = size_t{4} << 20;
 constexpr int kMostPieces = 8;
 
-SourceText CheckedText(const LineCounter& counter, ByteBuffer bytes, const std::string& fileName) {
+SourceText CheckedText(const LineCounter& counter, ByteBuffer bytes, const std::filesystem::path& fileName) {
     switch (counter.Broken()) {
         case LineCounter::Limit::kLines:
             throw Error(fileName,
@@ -96,14 +96,14 @@ void SplitPiece(RowBlock& block, const Piece& piece) {
 
 }  // namespace
 
-SourceText ReadSourceFile(const std::string& fileName, SystemCalls& calls, size_t markEvery) {
+SourceText ReadSourceFile(const std::filesystem::path& fileName, SystemCalls& calls, size_t markEvery) {
     LineCounter counter = CounterForTables(markEvery);
     ByteBuffer bytes = ReadWholeFile(
         fileName, calls, [&counter](std::string_view read) { return counter.Add(read); });
     return CheckedText(counter, std::move(bytes), fileName);
 }
 
-SourceText SourceTextOf(ByteBuffer bytes, const std::string& fileName, size_t markEvery) {
+SourceText SourceTextOf(ByteBuffer bytes, const std::filesystem::path& fileName, size_t markEvery) {
     LineCounter counter = CounterForTables(markEvery);
     (void)counter.Add(std::string_view(bytes.Data(), bytes.Size()));
     return CheckedText(counter, std::move(bytes), fileName);
@@ -141,7 +141,7 @@ RowBlock SplitIntoRows(SourceText text, int columns, int pieces) {
     return block;
 }
 
-RowBlock ReadFileAsRows(const std::string& fileName, int columns, SystemCalls& calls) {
+RowBlock ReadFileAsRows(const std::filesystem::path& fileName, int columns, SystemCalls& calls) {
     SourceText text = ReadSourceFile(fileName, calls);
     const int pieces = PiecesFor(text.size);
     return SplitIntoRows(std::move(text), columns, pieces);
@@ -153,7 +153,8 @@ void PutRowsIntoTable(RowBlock rows, StringTable& table) {
     table.SetRowCount(count);
 }
 
-void LoadFileIntoTable(const std::string& fileName, StringTable& table, SystemCalls& calls) {
+void LoadFileIntoTable(const std::filesystem::path& fileName, StringTable& table,
+                       SystemCalls& calls) {
     PutRowsIntoTable(ReadFileAsRows(fileName, table.ColumnCount(), calls), table);
 }
 

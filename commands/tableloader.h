@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <filesystem>
 #include <vector>
 
 #include "fileio/systemcalls.h"
@@ -27,12 +27,12 @@ inline constexpr size_t kLinesPerMark = size_t{1} << 14;
 // Reads the file and counts its lines while reading. More lines than a table holds, or a line
 // beyond 4 GiB, are an Error naming `fileName`, raised as soon as the bytes read show it: better
 // refused than silently cut short, and without reading the rest of a file that is far too large.
-[[nodiscard]] SourceText ReadSourceFile(const std::string& fileName,
+[[nodiscard]] SourceText ReadSourceFile(const std::filesystem::path& fileName,
                                         SystemCalls& calls = RealSystemCalls(),
                                         size_t markEvery = kLinesPerMark);
 
 // The same for bytes already in memory.
-[[nodiscard]] SourceText SourceTextOf(ByteBuffer bytes, const std::string& fileName,
+[[nodiscard]] SourceText SourceTextOf(ByteBuffer bytes, const std::filesystem::path& fileName,
                                       size_t markEvery = kLinesPerMark);
 
 // How many pieces a text of this size is best split in: one per processor core, none smaller
@@ -46,13 +46,13 @@ inline constexpr size_t kLinesPerMark = size_t{1} << 14;
 
 // Reads the file whole and closes it, and only then puts its lines into rows 0, 1, ... of the
 // table and sets the row count to the number of lines. A failure leaves the table as it was.
-void LoadFileIntoTable(const std::string& fileName, StringTable& table,
+void LoadFileIntoTable(const std::filesystem::path& fileName, StringTable& table,
                        SystemCalls& calls = RealSystemCalls());
 
 // The two halves of LoadFileIntoTable, for a caller that must know whether the table is about to
 // change (a view of it, say): the file read whole and cut into rows of `columns` fields, and
 // then those rows put into rows 0, 1, ... of the table with the row count set to their number.
-[[nodiscard]] RowBlock ReadFileAsRows(const std::string& fileName, int columns,
+[[nodiscard]] RowBlock ReadFileAsRows(const std::filesystem::path& fileName, int columns,
                                       SystemCalls& calls = RealSystemCalls());
 void PutRowsIntoTable(RowBlock rows, StringTable& table);
 

@@ -12,6 +12,7 @@
 #include "testsupport/expecterror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
+#include "testsupport/systemerrors.h"
 #include "testsupport/tempdir.h"
 #include "texttools/fieldsplitter.h"
 #include "texttools/linereader.h"
@@ -121,7 +122,8 @@ TEST_F(TableLoaderTest, FailedReadLeavesTableUnchanged) {
         longer += "neu;neu;neu\r\n";
     }
     testsupport::WriteBytes(file, longer);
-    testsupport::FaultyCalls calls(testsupport::FaultyCalls::Call::kRead, EIO, 3);
+    testsupport::FaultyCalls calls(testsupport::FaultyCalls::Call::kRead,
+                                   testsupport::systemerror::kReadFault, 3);
     calls.maxRead = 1000;
     EXPECT_EQ(testsupport::IoErrorCode([&] { LoadFileIntoTable(file, table, calls); }),
               iocode::kReadFault);

@@ -45,7 +45,7 @@ void AppendRecord(FileWriter& out, const StringTable& employees, int employee,
 }  // namespace
 
 void WriteCommand(const StringTable& employees, const StringTable& directory,
-                  const std::string& mergedFile, SystemCalls& calls) {
+                  const std::filesystem::path& mergedFile, SystemCalls& calls) {
     const LogonIndex index(directory);
     FileWriter out(mergedFile, calls);
     out.Append(kMergedHeader);

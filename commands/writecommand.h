@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 #include <string_view>
 
 #include "fileio/systemcalls.h"
@@ -19,6 +19,6 @@ inline constexpr std::string_view kDoneMessage = "Fertig";
 // logon name a directory row has, the employee's three fields and the first such directory row's
 // six contact fields. Throws IoError; the tables are never changed.
 void WriteCommand(const StringTable& employees, const StringTable& directory,
-                  const std::string& mergedFile, SystemCalls& calls = RealSystemCalls());
+                  const std::filesystem::path& mergedFile, SystemCalls& calls = RealSystemCalls());
 
 }  // namespace staffmerge

@@ -9,8 +9,12 @@
 #include "errors/ioerror.h"
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/mergefixture.h"
-#include "testsupport/subprocess.h"
 #include "testsupport/tempdir.h"
+#if !defined(_WIN32)
+#include <sys/stat.h>
+
+#include "testsupport/subprocess.h"
+#endif
 #include "texttools/nextfield.h"
 
 namespace staffmerge {
@@ -174,7 +178,9 @@ TEST_F(WriteCommandTest, FailuresCarryTheirCode) {
     } cases[] = {
         {"missing folder", dir.File("nofolder/out.csv"), iocode::kPathNotFound},
         {"folder as the file", dir.Path(), iocode::kAccessDenied},
+#if !defined(_WIN32)  // Windows has no device that is always full
         {"full disk", "/dev/full", iocode::kDiskFull},
+#endif
     };
     for (const auto& c : cases) {
         EXPECT_EQ(testsupport::IoErrorCode([&] { WriteCommand(employees, directory, c.file); }),
@@ -186,10 +192,19 @@ TEST_F(WriteCommandTest, FailuresCarryTheirCode) {
 
 TEST_F(WriteCommandTest, ReadOnlyTargetIsAccessDenied) {
     testsupport::WriteBytes(target, "alt");
+#if defined(_WIN32)
+    // The read-only attribute, which binds the administrator too.
+    std::filesystem::permissions(target, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    const int code = testsupport::IoErrorCode([&] { WriteCommand(employees, directory, target); });
+    std::filesystem::permissions(target, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+#else
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
     const int code = testsupport::RunInChildUnprivileged([&] {
         return testsupport::IoErrorCode([&] { WriteCommand(employees, directory, target); });
     });
+#endif
     EXPECT_EQ(code, iocode::kAccessDenied);
     EXPECT_EQ(testsupport::ReadBytes(target), "alt");
 }

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "errors/filename.h"
+
 namespace staffmerge {
 
-Error::Error(std::string fileName, std::string message)
-    : fileName_(std::move(fileName)), message_(std::move(message)) {}
+Error::Error(const std::filesystem::path& file, std::string message)
+    : fileName_(ShownFileName(file)), message_(std::move(message)) {}
 
 }  // namespace staffmerge

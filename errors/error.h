@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <string>
 
 namespace staffmerge {
@@ -9,7 +10,8 @@ namespace staffmerge {
 // sees. The front ends are the only places that catch it.
 class Error : public std::exception {
 public:
-    Error(std::string fileName, std::string message);
+    // The file is named as the user gave it: its bytes on Linux, UTF-8 on Windows.
+    Error(const std::filesystem::path& file, std::string message);
 
     [[nodiscard]] const std::string& FileName() const noexcept { return fileName_; }
     [[nodiscard]] const std::string& Message() const noexcept { return message_; }

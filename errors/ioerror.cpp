@@ -1,7 +1,5 @@
 #include "errors/ioerror.h"
 
-#include <utility>
-
 namespace staffmerge {
 
 std::string IoErrorMessage(IoCode code) {
@@ -22,7 +20,7 @@ std::string IoErrorMessage(IoCode code) {
     return "E/A-Fehler " + std::to_string(code.number);
 }
 
-IoError::IoError(IoCode code, std::string fileName)
-    : Error(std::move(fileName), IoErrorMessage(code)), code_(code) {}
+IoError::IoError(IoCode code, const std::filesystem::path& file)
+    : Error(file, IoErrorMessage(code)), code_(code) {}
 
 }  // namespace staffmerge

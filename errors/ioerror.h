@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "errors/error.h"
@@ -41,7 +42,7 @@ struct IoCode {
 
 class IoError : public Error {
 public:
-    IoError(IoCode code, std::string fileName);
+    IoError(IoCode code, const std::filesystem::path& file);
 
     [[nodiscard]] int Code() const noexcept { return code_.number; }
     [[nodiscard]] IoCode FullCode() const noexcept { return code_; }

@@ -1,84 +1,93 @@
 #include "fileio/filehandle.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
+#include <utility>
 
 #include "errors/ioerror.h"
 
 namespace staffmerge {
+namespace {
 
-FileHandle::FileHandle(const std::string& fileName, int flags, FileAction action,
-                       SystemCalls& calls)
-    : fileName_(fileName), action_(action), calls_(calls) {
-    if (fileName.empty()) {
-        throw IoError(WindowsCode(iocode::kPathNotFound), fileName);
-    }
+template <typename Call>
+SystemError UntilNotInterrupted(Call call) {
+    SystemError error;
     do {
-        fd_ = calls_.Open(fileName.c_str(), flags | O_CLOEXEC, 0666);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) {
-        Fail(errno);
+        error = call();
+    } while (WasInterrupted(error));
+    return error;
+}
+
+}  // namespace
+
+FileHandle::FileHandle(std::filesystem::path fileName, OpenFor purpose, SystemCalls& calls)
+    : fileName_(std::move(fileName)), purpose_(purpose), calls_(calls) {
+    if (fileName_.empty()) {
+        FailWithCode(WindowsCode(iocode::kPathNotFound));
     }
+    const SystemError error =
+        UntilNotInterrupted([&] { return calls_.Open(fileName_, purpose_, file_); });
+    if (error != 0) {
+        Fail(error);
+    }
+    open_ = true;
 }
 
 FileHandle::~FileHandle() {
-    if (fd_ >= 0) {
-        calls_.Close(fd_);
+    if (open_) {
+        (void)calls_.Close(file_);
     }
 }
 
-void FileHandle::Fail(int error) const {
-    throw IoError(CodeForErrno(error, action_, fileName_), fileName_);
+void FileHandle::FailWithCode(IoCode code) const {
+    throw IoError(code, fileName_);
 }
 
-struct stat FileHandle::Status() {
-    struct stat status {};
-    int result;
-    do {
-        result = calls_.Fstat(fd_, &status);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        Fail(errno);
+void FileHandle::Fail(SystemError error) const {
+    FailWithCode(IoCodeFor(error, purpose_, fileName_));
+}
+
+FileStatus FileHandle::Status() {
+    FileStatus status;
+    const SystemError error = UntilNotInterrupted([&] { return calls_.Status(file_, status); });
+    if (error != 0) {
+        Fail(error);
     }
     return status;
 }
 
 size_t FileHandle::ReadSome(char* bytes, size_t count) {
-    ssize_t got;
-    do {
-        got = calls_.Read(fd_, bytes, count);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) {
-        Fail(errno);
+    size_t got = 0;
+    const SystemError error =
+        UntilNotInterrupted([&] { return calls_.Read(file_, bytes, count, got); });
+    if (error != 0) {
+        Fail(error);
     }
-    return static_cast<size_t>(got);
+    return got;
 }
 
 void FileHandle::WriteAll(const char* bytes, size_t count) {
     while (count > 0) {
-        const ssize_t put = calls_.Write(fd_, bytes, count);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put < 0) {
-            Fail(errno);
+        size_t put = 0;
+        const SystemError error =
+            UntilNotInterrupted([&] { return calls_.Write(file_, bytes, count, put); });
+        if (error != 0) {
+            Fail(error);
         }
         if (put == 0) {
-            Fail(EIO);  // no progress and no error: the device takes nothing more
+            FailWithCode(
+                WindowsCode(iocode::kWriteFault));  // no progress and no error: the device is full
         }
         bytes += put;
-        count -= static_cast<size_t>(put);
+        count -= put;
     }
 }
 
 void FileHandle::Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    // Not retried on EINTR: the descriptor is gone by then, and a second close could hit one
-    // that was opened meanwhile.
-    if (calls_.Close(fd) != 0 && errno != EINTR) {
-        Fail(errno);
+    open_ = false;
+    const SystemError error = calls_.Close(file_);
+    // Not made again when interrupted: the descriptor is gone by then, and a second close could
+    // hit one that was opened meanwhile.
+    if (error != 0 && !WasInterrupted(error)) {
+        Fail(error);
     }
 }
 

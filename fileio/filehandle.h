@@ -1,36 +1,39 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 
-#include "fileio/errnocode.h"
+#include "errors/ioerror.h"
 #include "fileio/systemcalls.h"
 
 namespace staffmerge {
 
-// An open file descriptor that is closed on every path. Every failure throws an IoError with the
-// code of its errno; interrupted calls are retried.
+// An open file that is closed on every path. Every failure throws an IoError with the code of the
+// system's error; interrupted calls are made again.
 class FileHandle {
 public:
     // An empty name fails like a malformed one.
-    FileHandle(const std::string& fileName, int flags, FileAction action, SystemCalls& calls);
+    FileHandle(std::filesystem::path fileName, OpenFor purpose, SystemCalls& calls);
     ~FileHandle();
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
 
-    [[nodiscard]] struct stat Status();
+    [[nodiscard]] FileStatus Status();
     // 0 at the end of the file.
     [[nodiscard]] size_t ReadSome(char* bytes, size_t count);
     void WriteAll(const char* bytes, size_t count);
     // Checked; the destructor closes unchecked only after a failure elsewhere.
     void Close();
 
-    [[noreturn]] void Fail(int error) const;
+    [[noreturn]] void FailWithCode(IoCode code) const;
 
 private:
-    std::string fileName_;
-    FileAction action_;
+    [[noreturn]] void Fail(SystemError error) const;
+
+    std::filesystem::path fileName_;
+    OpenFor purpose_;
     SystemCalls& calls_;
-    int fd_ = -1;
+    bool open_ = false;
+    SystemCalls::File file_ = 0;
 };
 
 }  // namespace staffmerge

@@ -1,10 +1,8 @@
 #include "fileio/filereader.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
-#include <cerrno>
 
+#include "errors/ioerror.h"
 #include "fileio/filehandle.h"
 
 namespace staffmerge {
@@ -18,16 +16,17 @@ constexpr size_t kLargestFirstBuffer = size_t{1} << 30;
 
 }  // namespace
 
-ByteBuffer ReadWholeFile(const std::string& fileName, SystemCalls& calls,
+ByteBuffer ReadWholeFile(const std::filesystem::path& fileName, SystemCalls& calls,
                          const KeepReading& keepReading) {
-    FileHandle file(fileName, O_RDONLY, FileAction::kRead, calls);
-    const struct stat status = file.Status();
-    if (S_ISDIR(status.st_mode)) {
-        file.Fail(EISDIR);  // open() admits a folder for reading; reading it is what fails
+    FileHandle file(fileName, OpenFor::kReading, calls);
+    const FileStatus status = file.Status();
+    if (status.isFolder) {
+        // Linux opens a folder for reading; reading it is what fails. Windows refuses the open.
+        file.FailWithCode(WindowsCode(iocode::kAccessDenied));
     }
     // One byte beyond the known size, so the read that finds the end needs no larger buffer.
-    ByteBuffer bytes(status.st_size > 0
-                         ? std::min(static_cast<size_t>(status.st_size) + 1, kLargestFirstBuffer)
+    ByteBuffer bytes(status.size > 0
+                         ? std::min(static_cast<size_t>(status.size) + 1, kLargestFirstBuffer)
                          : kUnknownSizeStart);
     for (;;) {
         if (bytes.Size() == bytes.Capacity()) {

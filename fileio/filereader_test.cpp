@@ -1,14 +1,19 @@
 #include "fileio/filereader.h"
 
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+#include "testsupport/subprocess.h"
+#endif
 
 #include "errors/ioerror.h"
 #include "testsupport/expecterror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
-#include "testsupport/subprocess.h"
+#include "testsupport/systemerrors.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -17,6 +22,7 @@ namespace {
 using testsupport::FaultyCalls;
 using testsupport::IoErrorCode;
 using testsupport::ThrowsError;
+namespace systemerror = testsupport::systemerror;
 
 std::string AsString(const ByteBuffer& bytes) {
     return std::string(bytes.Data(), bytes.Size());
@@ -44,7 +50,7 @@ TEST(ReadWholeFile, ReadsPastTheSizeItWasToldAndClosesTheFile) {
     const testsupport::TempDir dir;
     const std::string content = LargeContent();
     testsupport::WriteBytes(dir.File("in.csv"), content);
-    for (const off_t reported : {off_t{0}, off_t{100}}) {
+    for (const int64_t reported : {int64_t{0}, int64_t{100}}) {
         FaultyCalls calls(FaultyCalls::Call::kNone, 0);
         calls.reportedSize = reported;
         calls.maxRead = 1000003;
@@ -88,11 +94,12 @@ TEST(ReadWholeFile, SystemCallFailuresCloseTheFile) {
         int succeedFirst;
         int code;
     } cases[] = {
-        {"read fails at once", Call::kRead, EIO, 0, iocode::kReadFault},
-        {"read fails midway", Call::kRead, EIO, 2, iocode::kReadFault},
-        {"stat fails", Call::kFstat, EACCES, 0, iocode::kAccessDenied},
-        {"close fails", Call::kClose, EIO, 0, iocode::kReadFault},
-        {"open is refused", Call::kOpen, EBUSY, 0, iocode::kSharingViolation},
+        {"read fails at once", Call::kRead, systemerror::kReadFault, 0, iocode::kReadFault},
+        {"read fails midway", Call::kRead, systemerror::kReadFault, 2, iocode::kReadFault},
+        {"stat fails", Call::kStatus, systemerror::kAccessDenied, 0, iocode::kAccessDenied},
+        {"close fails", Call::kClose, systemerror::kReadFault, 0, iocode::kReadFault},
+        {"open is refused", Call::kOpen, systemerror::kSharingViolation, 0,
+         iocode::kSharingViolation},
     };
     for (const auto& c : cases) {
         FaultyCalls calls(c.call, c.error, c.succeedFirst);
@@ -103,6 +110,13 @@ TEST(ReadWholeFile, SystemCallFailuresCloseTheFile) {
     }
 }
 
+#if defined(_WIN32)
+TEST(ReadWholeFile, LinuxOnlyCasesSkipped) {
+    GTEST_SKIP() << "access denied to an ordinary user (dropping root's privileges in a forked "
+                    "child) and too many open files (a lowered RLIMIT_NOFILE) have no Windows "
+                    "counterpart: Windows has neither fork nor a small handle limit";
+}
+#else
 TEST(ReadWholeFile, AccessDeniedForAnOrdinaryUser) {
     const testsupport::TempDir dir;
     testsupport::WriteBytes(dir.File("secret.csv"), "x");
@@ -130,6 +144,7 @@ TEST(ReadWholeFile, TooManyOpenFiles) {
     });
     EXPECT_EQ(code, iocode::kTooManyOpenFiles);
 }
+#endif
 
 }  // namespace
 }  // namespace staffmerge

@@ -1,15 +1,12 @@
 #include "fileio/filewriter.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <cstring>
 
 namespace staffmerge {
 
-FileWriter::FileWriter(const std::string& fileName, SystemCalls& calls)
-    : file_(fileName, O_WRONLY | O_CREAT | O_TRUNC, FileAction::kWrite, calls),
-      buffer_(kFirstBuffer) {}
+FileWriter::FileWriter(const std::filesystem::path& fileName, SystemCalls& calls)
+    : file_(fileName, OpenFor::kWriting, calls), buffer_(kFirstBuffer) {}
 
 void FileWriter::AppendBeyondBuffer(std::string_view bytes) {
     if (bytes.size() > kBlock - used_) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstring>
-#include <string>
+#include <filesystem>
 #include <string_view>
 
 #include "fileio/filehandle.h"
@@ -17,7 +17,8 @@ namespace staffmerge {
 // wants the whole file calls Close().
 class FileWriter {
 public:
-    explicit FileWriter(const std::string& fileName, SystemCalls& calls = RealSystemCalls());
+    explicit FileWriter(const std::filesystem::path& fileName,
+                        SystemCalls& calls = RealSystemCalls());
 
     // Inline for the usual case, a short piece that fits: a record is written as many of them.
     void Append(std::string_view bytes) {

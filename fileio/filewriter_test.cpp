@@ -1,17 +1,22 @@
 #include "fileio/filewriter.h"
 
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "testsupport/subprocess.h"
+#endif
 
 #include <filesystem>
 
 #include "errors/ioerror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
-#include "testsupport/subprocess.h"
+#include "testsupport/systemerrors.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -51,7 +56,9 @@ TEST(FileWriter, FailuresCarryTheirCodeAndLeaveNoFileBehind) {
         {"missing folder", dir.File("nofolder/out.csv"), iocode::kPathNotFound},
         {"folder as the file", dir.Path(), iocode::kAccessDenied},
         {"empty name", "", iocode::kPathNotFound},
+#if !defined(_WIN32)  // Windows has no device that is always full
         {"full disk", "/dev/full", iocode::kDiskFull},
+#endif
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IoErrorCode([&] { WriteFile(c.file, {"x"}); }), c.code) << c.what;
@@ -68,10 +75,13 @@ TEST(FileWriter, SystemCallFailuresCloseTheFile) {
         int error;
         int code;
     } cases[] = {
-        {"write fails", Call::kWrite, EIO, iocode::kWriteFault},
-        {"disk fills", Call::kWrite, ENOSPC, iocode::kDiskFull},
-        {"close reports a lost write", Call::kClose, EIO, iocode::kWriteFault},
+        {"write fails", Call::kWrite, testsupport::systemerror::kWriteFault, iocode::kWriteFault},
+        {"disk fills", Call::kWrite, testsupport::systemerror::kDiskFull, iocode::kDiskFull},
+        {"close reports a lost write", Call::kClose, testsupport::systemerror::kWriteFault,
+         iocode::kWriteFault},
+#if !defined(_WIN32)
         {"quota", Call::kClose, EDQUOT, iocode::kDiskFull},
+#endif
     };
     for (const auto& c : cases) {
         FaultyCalls calls(c.call, c.error);
@@ -81,6 +91,25 @@ TEST(FileWriter, SystemCallFailuresCloseTheFile) {
     }
 }
 
+#if defined(_WIN32)
+TEST(FileWriter, ReadOnlyFileIsAccessDenied) {
+    // The read-only attribute binds every user, the administrator too.
+    const testsupport::TempDir dir;
+    const std::string target = dir.File("readonly.csv");
+    testsupport::WriteBytes(target, "alt");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(IoErrorCode([&] { WriteFile(target, {"neu"}); }), iocode::kAccessDenied);
+    std::filesystem::permissions(target, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(testsupport::ReadBytes(target), "alt");
+}
+
+TEST(FileWriter, LinuxOnlyCasesSkipped) {
+    GTEST_SKIP() << "writing to a running program's file is refused by the sharing rule on "
+                    "Windows, which systemcalls_windows_test covers";
+}
+#else
 TEST(FileWriter, ReadOnlyFileIsAccessDeniedForAnOrdinaryUser) {
     const testsupport::TempDir dir;
     const std::string target = dir.File("readonly.csv");
@@ -112,6 +141,7 @@ TEST(FileWriter, ProgramThatIsRunningIsASharingViolation) {
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(code, iocode::kSharingViolation);
 }
+#endif
 
 }  // namespace
 }  // namespace staffmerge

@@ -1,23 +1,58 @@
 #pragma once
 
-#include <sys/stat.h>
-#include <sys/types.h>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+#include "errors/ioerror.h"
 
 namespace staffmerge {
 
+// Why a system call failed, in the system's own numbers: errno on Linux, GetLastError() on
+// Windows. 0 when the call worked.
+using SystemError = int;
+
+// Both ways of opening share the file with other readers and with no writer, where the system
+// has sharing (Windows); Linux has none, so there only the access is asked for.
+enum class OpenFor {
+    kReading,  // an existing file
+    kWriting,  // created, or emptied when it exists
+};
+
+struct FileStatus {
+    uint64_t size = 0;  // 0 also when the system knows no size, as for a pipe
+    bool isFolder = false;
+};
+
 // The system calls the file layer makes, behind one seam so that tests can make any of them fail.
-// Each reports failure as the call itself does: -1 and errno.
+// Each returns the system's error, or 0 when it worked; it reports the failure only and never
+// retries.
 class SystemCalls {
 public:
+    // A descriptor on Linux, a handle on Windows.
+    using File = intptr_t;
+
     virtual ~SystemCalls() = default;
-    virtual int Open(const char* path, int flags, mode_t mode) = 0;
-    virtual ssize_t Read(int fd, void* bytes, size_t count) = 0;
-    virtual ssize_t Write(int fd, const void* bytes, size_t count) = 0;
-    virtual int Close(int fd) = 0;
-    virtual int Fstat(int fd, struct stat* status) = 0;
+    virtual SystemError Open(const std::filesystem::path& name, OpenFor purpose, File& file) = 0;
+    // `got` is 0 at the end of the file.
+    virtual SystemError Read(File file, char* bytes, size_t count, size_t& got) = 0;
+    // May take fewer bytes than it was given.
+    virtual SystemError Write(File file, const char* bytes, size_t count, size_t& put) = 0;
+    // The file is closed whatever the result.
+    virtual SystemError Close(File file) = 0;
+    virtual SystemError Status(File file, FileStatus& status) = 0;
 };
 
 // The operating system's own calls.
 [[nodiscard]] SystemCalls& RealSystemCalls();
+
+// The code of the I/O error for a failed call on the named file: on Windows the error itself, on
+// Linux its Windows counterpart, or the errno itself when it has none.
+[[nodiscard]] IoCode IoCodeFor(SystemError error, OpenFor purpose,
+                               const std::filesystem::path& name);
+
+// Whether the call was interrupted before it did anything, and is to be made again. Only Linux
+// interrupts calls.
+[[nodiscard]] bool WasInterrupted(SystemError error);
 
 }  // namespace staffmerge

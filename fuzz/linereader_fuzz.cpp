@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             calls.reportedSize = 0;
             break;
         case 2:
-            calls.reportedSize = input.ConsumeIntegralInRange<off_t>(1, 64);
+            calls.reportedSize = input.ConsumeIntegralInRange<int64_t>(1, 64);
             break;
         default:
             break;

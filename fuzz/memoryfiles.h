@@ -1,9 +1,8 @@
 #pragma once
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,46 +22,46 @@ public:
     std::vector<size_t> blockSizes;
     // Reported as every file's size instead of the real one when not negative: 0 is what a pipe
     // reports, a wrong one what a file that grows while it is read does.
-    off_t reportedSize = -1;
+    int64_t reportedSize = -1;
 
-    int Open(const char* path, int flags, mode_t) override {
-        auto file = files.find(std::string_view(path));
-        if ((flags & O_ACCMODE) != O_RDONLY) {
-            file = files.insert_or_assign(path, std::string()).first;
-        } else if (file == files.end()) {
-            errno = ENOENT;
-            return -1;
+    SystemError Open(const std::filesystem::path& name, OpenFor purpose, File& file) override {
+        auto found = files.find(name.native());
+        if (purpose == OpenFor::kWriting) {
+            found = files.insert_or_assign(name.native(), std::string()).first;
+        } else if (found == files.end()) {
+            return ENOENT;
         }
-        open_.push_back(OpenFile{&file->second, 0});
-        return kFirstDescriptor + static_cast<int>(open_.size()) - 1;
-    }
-
-    ssize_t Read(int fd, void* bytes, size_t count) override {
-        OpenFile& file = At(fd);
-        if (!blockSizes.empty()) {
-            count = std::min(count, blockSizes[nextBlock_++ % blockSizes.size()]);
-        }
-        count = std::min(count, file.bytes->size() - file.position);
-        file.bytes->copy(static_cast<char*>(bytes), count, file.position);
-        file.position += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t Write(int fd, const void* bytes, size_t count) override {
-        At(fd).bytes->append(static_cast<const char*>(bytes), count);
-        return static_cast<ssize_t>(count);
-    }
-
-    int Close(int fd) override {
-        At(fd).bytes = nullptr;
+        open_.push_back(OpenFile{&found->second, 0});
+        file = kFirstDescriptor + static_cast<File>(open_.size()) - 1;
         return 0;
     }
 
-    int Fstat(int fd, struct stat* status) override {
-        *status = {};
-        status->st_mode = S_IFREG | 0644;
-        status->st_size =
-            reportedSize >= 0 ? reportedSize : static_cast<off_t>(At(fd).bytes->size());
+    SystemError Read(File file, char* bytes, size_t count, size_t& got) override {
+        OpenFile& open = At(file);
+        if (!blockSizes.empty()) {
+            count = std::min(count, blockSizes[nextBlock_++ % blockSizes.size()]);
+        }
+        got = std::min(count, open.bytes->size() - open.position);
+        open.bytes->copy(bytes, got, open.position);
+        open.position += got;
+        return 0;
+    }
+
+    SystemError Write(File file, const char* bytes, size_t count, size_t& put) override {
+        At(file).bytes->append(bytes, count);
+        put = count;
+        return 0;
+    }
+
+    SystemError Close(File file) override {
+        At(file).bytes = nullptr;
+        return 0;
+    }
+
+    SystemError Status(File file, FileStatus& status) override {
+        status = {};
+        status.size =
+            reportedSize >= 0 ? static_cast<uint64_t>(reportedSize) : At(file).bytes->size();
         return 0;
     }
 
@@ -72,7 +71,7 @@ public:
     }
 
 private:
-    static constexpr int kFirstDescriptor = 100;
+    static constexpr File kFirstDescriptor = 100;
 
     struct OpenFile {
         std::string* bytes;  // null once closed
@@ -81,9 +80,9 @@ private:
 
     // A descriptor the file layer never opened, or used after closing it, is a fault of the
     // layer: end the run so the fuzzer reports it.
-    OpenFile& At(int fd) {
-        const size_t index = static_cast<size_t>(fd - kFirstDescriptor);
-        if (fd < kFirstDescriptor || index >= open_.size() || open_[index].bytes == nullptr) {
+    OpenFile& At(File file) {
+        const size_t index = static_cast<size_t>(file - kFirstDescriptor);
+        if (file < kFirstDescriptor || index >= open_.size() || open_[index].bytes == nullptr) {
             __builtin_trap();
         }
         return open_[index];

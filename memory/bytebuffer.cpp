@@ -8,18 +8,45 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 namespace staffmerge {
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
 
+using Block = std::unique_ptr<char, ByteBuffer::Free>;
+
+char* FromHeap(size_t capacity) {
+    void* memory = std::malloc(capacity == 0 ? 1 : capacity);
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    return static_cast<char*>(memory);
+}
+
+#if defined(_WIN32)
+// Large buffers come as whole pages from the system, committed but backed by memory only where
+// they are first written, as on Linux. Plain pages: large pages would need the "lock pages in
+// memory" privilege, which an ordinary user lacks.
+Block Allocate(size_t capacity) {
+    if (capacity >= kHugePage) {
+        void* memory = VirtualAlloc(nullptr, capacity, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        if (memory == nullptr) {
+            throw std::bad_alloc();
+        }
+        return Block(static_cast<char*>(memory), ByteBuffer::Free{.systemPages = true});
+    }
+    return Block(FromHeap(capacity));
+}
+#else
 // Large buffers are aligned to huge pages and offered to the kernel as such: filling a few
 // hundred megabytes then takes hundreds instead of a hundred thousand page faults.
-char* Allocate(size_t capacity) {
-    void* memory = nullptr;
-#if !defined(_WIN32)  // no posix_memalign there; plain malloc below serves as well
+Block Allocate(size_t capacity) {
     if (capacity >= kHugePage) {
+        void* memory = nullptr;
         const size_t rounded = (capacity + kHugePage - 1) / kHugePage * kHugePage;
         if (posix_memalign(&memory, kHugePage, rounded) != 0) {
             throw std::bad_alloc();
@@ -27,19 +54,21 @@ char* Allocate(size_t capacity) {
 #if defined(MADV_HUGEPAGE)
         madvise(memory, rounded, MADV_HUGEPAGE);  // only advice: a refusal changes nothing
 #endif
-        return static_cast<char*>(memory);
+        return Block(static_cast<char*>(memory));
     }
-#endif
-    memory = std::malloc(capacity == 0 ? 1 : capacity);
-    if (memory == nullptr) {
-        throw std::bad_alloc();
-    }
-    return static_cast<char*>(memory);
+    return Block(FromHeap(capacity));
 }
+#endif
 
 }  // namespace
 
 void ByteBuffer::Free::operator()(char* bytes) const noexcept {
+#if defined(_WIN32)
+    if (systemPages) {
+        VirtualFree(bytes, 0, MEM_RELEASE);
+        return;
+    }
+#endif
     std::free(bytes);
 }
 
@@ -49,7 +78,7 @@ void ByteBuffer::Reserve(size_t capacity) {
     if (capacity <= capacity_) {
         return;
     }
-    std::unique_ptr<char, Free> grown(Allocate(capacity));
+    Block grown = Allocate(capacity);
     if (size_ > 0) {
         std::memcpy(grown.get(), data_.get(), size_);
     }

@@ -22,10 +22,15 @@ public:
     // At most Capacity().
     void SetSize(size_t size);
 
-private:
+    // Gives the block back the way it was taken.
     struct Free {
+        // Whole pages straight from the system (Windows) rather than from the heap; false when
+        // value-initialised, as unique_ptr does.
+        bool systemPages;
         void operator()(char* bytes) const noexcept;
     };
+
+private:
     std::unique_ptr<char, Free> data_;
     size_t size_ = 0;
     size_t capacity_ = 0;

@@ -1,7 +1,12 @@
 #include "tablestore/stringtable.h"
 
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <malloc.h>
+#endif
 
 #include <cstring>
 #include <string>
@@ -17,9 +22,23 @@ using testsupport::BlockOfRows;
 using testsupport::LoadCells;
 using testsupport::Rows;
 
+// On Windows every committed private page: the heap's and those of the large buffers, which
+// come straight from the system there.
 size_t HeapBytesInUse() {
+#if defined(_WIN32)
+    size_t committed = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof(region)) == sizeof(region);
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            committed += region.RegionSize;
+        }
+    }
+    return committed;
+#else
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+#endif
 }
 
 constexpr const char* kNoHeapFigures =
@@ -133,12 +152,12 @@ TEST(StringTable, HoldsCapacityCompactly) {
 
 TEST(RowBlock, ReachesBeyondFourGibibytesOfBytes) {
     // Only the pages written here are ever touched; the rest of the buffer stays untouched.
-    const size_t far = (size_t{1} << 32) + 4096;
-    RowBlock block(ByteBuffer(far + 16), 1, 2);
+    const size_t beyondFourGiB = (size_t{1} << 32) + 4096;
+    RowBlock block(ByteBuffer(beyondFourGiB + 16), 1, 2);
     std::memcpy(block.Bytes(), "near", 4);
-    std::memcpy(block.Bytes() + far, "far", 3);
+    std::memcpy(block.Bytes() + beyondFourGiB, "far", 3);
     const std::string_view nearCell(block.Bytes(), 4);
-    const std::string_view farCell(block.Bytes() + far, 3);
+    const std::string_view farCell(block.Bytes() + beyondFourGiB, 3);
     block.AddRow(nearCell, std::span(&nearCell, 1));
     block.AddRow(farCell, std::span(&farCell, 1));
     EXPECT_EQ(block.Cell(0, 0), "near");

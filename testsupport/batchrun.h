@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <sstream>
 #include <string>
@@ -22,7 +23,7 @@ struct Outcome {
 };
 
 // Runs the batch command in this process, as `staffmerge-batch` with these arguments would.
-inline Outcome RunBatchMain(std::span<const std::string_view> arguments,
+inline Outcome RunBatchMain(std::span<const std::filesystem::path> arguments,
                             SystemCalls& calls = RealSystemCalls()) {
     std::ostringstream out;
     std::ostringstream err;

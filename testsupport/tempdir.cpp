@@ -1,7 +1,11 @@
 #include "testsupport/tempdir.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,20 @@
 
 namespace staffmerge::testsupport {
 
+#if defined(_WIN32)
+// In the user's temporary folder: Windows has no /tmp, and no need to open the folder to others.
+TempDir::TempDir() {
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (unsigned attempt = 0; path_.empty(); ++attempt) {
+        const std::filesystem::path candidate =
+            base / ("staffmerge-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+                    std::to_string(GetTickCount64()) + "-" + std::to_string(attempt));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate.string();
+        }
+    }
+}
+#else
 TempDir::TempDir() {
     std::string pattern = "/tmp/staffmerge-test-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -18,6 +36,7 @@ TempDir::TempDir() {
     path_ = pattern;
     ::chmod(path_.c_str(), 0777);
 }
+#endif
 
 TempDir::~TempDir() {
     std::error_code ignored;
@@ -29,27 +48,31 @@ std::string TempDir::File(std::string_view name) const {
     return path_ + "/" + std::string(name);
 }
 
-void WriteBytes(const std::string& fileName, std::string_view bytes) {
+void WriteBytes(const std::filesystem::path& fileName, std::string_view bytes) {
     std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
-        throw std::runtime_error("cannot write " + fileName);
+        throw std::runtime_error("cannot write " + fileName.string());
     }
 }
 
-std::string ReadBytes(const std::string& fileName) {
+std::string ReadBytes(const std::filesystem::path& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("cannot read " + fileName);
+        throw std::runtime_error("cannot read " + fileName.string());
     }
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
 }
 
-bool Exists(const std::string& fileName) {
+bool Exists(const std::filesystem::path& fileName) {
+#if defined(_WIN32)
+    return GetFileAttributesW(fileName.c_str()) != INVALID_FILE_ATTRIBUTES;
+#else
     struct stat status {};
     return ::lstat(fileName.c_str(), &status) == 0;
+#endif
 }
 
 }  // namespace staffmerge::testsupport

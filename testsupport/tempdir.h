@@ -1,12 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace staffmerge::testsupport {
 
-// A fresh folder under /tmp, removed with all it holds at the end of the test. It is open to
-// every user, so a test that drops its privileges can still work in it.
+// A fresh folder under /tmp (on Windows in the user's temporary folder), removed with all it holds
+// at the end of the test. On Linux it is open to every user, so a test that drops its privileges
+// can still work in it.
 class TempDir {
 public:
     TempDir();
@@ -21,8 +23,8 @@ private:
     std::string path_;
 };
 
-void WriteBytes(const std::string& fileName, std::string_view bytes);
-[[nodiscard]] std::string ReadBytes(const std::string& fileName);
-[[nodiscard]] bool Exists(const std::string& fileName);
+void WriteBytes(const std::filesystem::path& fileName, std::string_view bytes);
+[[nodiscard]] std::string ReadBytes(const std::filesystem::path& fileName);
+[[nodiscard]] bool Exists(const std::filesystem::path& fileName);
 
 }  // namespace staffmerge::testsupport

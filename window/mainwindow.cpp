@@ -1,6 +1,5 @@
 #include "window/mainwindow.h"
 
-#include <QFile>
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFrame>
@@ -19,6 +18,7 @@
 #include "window/decodefordisplay.h"
 #include "window/filenamecompleter.h"
 #include "window/filenamedrop.h"
+#include "window/filenamefromtext.h"
 #include "window/messageboxes.h"
 #include "window/placement.h"
 
@@ -52,9 +52,9 @@ GridView* CreateGrid(QWidget* window, const char* name, TableModel* model) {
     return grid;
 }
 
-// The file layer takes names in the system's file-name encoding.
-std::string FileName(const QLineEdit* edit) {
-    return QFile::encodeName(edit->text()).toStdString();
+// The file layer takes names as the system spells them.
+std::filesystem::path FileName(const QLineEdit* edit) {
+    return FileNameFromText(edit->text());
 }
 
 // Brackets a change of a table, so its view shows exactly what the table holds afterwards, also
@@ -73,7 +73,7 @@ private:
 // Loads one file into one table. The view is reset only once the file is read whole and the table
 // is about to change: a file that fails leaves the table as it was, and so the view keeps its
 // selection, current cell and scroll position.
-void LoadShown(const std::string& fileName, StringTable& table, TableModel& model) {
+void LoadShown(const std::filesystem::path& fileName, StringTable& table, TableModel& model) {
     RowBlock rows = ReadFileAsRows(fileName, table.ColumnCount());
     const ModelReset shown(model);
     PutRowsIntoTable(std::move(rows), table);
@@ -207,8 +207,8 @@ void MainWindow::ShowCentred() {
 
 void MainWindow::OnReadClicked() {
     // The file names are the edits' texts at the moment of the click.
-    const std::string employeeList = FileName(employeeListEdit_);
-    const std::string directoryExport = FileName(directoryExportEdit_);
+    const std::filesystem::path employeeList = FileName(employeeListEdit_);
+    const std::filesystem::path directoryExport = FileName(directoryExportEdit_);
     // The Read command's two loads, each with its own view: a failed export leaves the employee
     // list loaded and shown, and the directory grid untouched.
     RunCommand(this, [&] {
@@ -218,7 +218,7 @@ void MainWindow::OnReadClicked() {
 }
 
 void MainWindow::OnWriteClicked() {
-    const std::string mergedFile = FileName(mergedFileEdit_);
+    const std::filesystem::path mergedFile = FileName(mergedFileEdit_);
     if (RunCommand(this, [&] { WriteCommand(employees_, directory_, mergedFile); })) {
         ShowMessageBox(DecodeForDisplay(kDoneMessage));
     }

@@ -1,0 +1,98 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "fileio/systemcalls.h"
+
+namespace staffmerge {
+namespace {
+
+HANDLE Handle(SystemCalls::File file) {
+    return reinterpret_cast<HANDLE>(file);
+}
+
+SystemError LastError() {
+    return static_cast<SystemError>(GetLastError());
+}
+
+// ReadFile and WriteFile count in 32 bits; a larger request goes in several calls, as a short
+// read or write does anyway.
+constexpr size_t kMaxTransfer = size_t{1} << 30;
+
+DWORD Transfer(size_t count) {
+    return static_cast<DWORD>(std::min(count, kMaxTransfer));
+}
+
+class WindowsSystemCalls final : public SystemCalls {
+public:
+    SystemError Open(const std::filesystem::path& name, OpenFor purpose, File& file) override {
+        const bool reading = purpose == OpenFor::kReading;
+        // Other programs may read the file meanwhile, but none may write to it; one that holds
+        // it open for writing makes the open fail with a sharing violation.
+        const HANDLE handle = CreateFileW(
+            name.c_str(), reading ? GENERIC_READ : GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+            reading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            return LastError();
+        }
+        file = reinterpret_cast<File>(handle);
+        return 0;
+    }
+    SystemError Read(File file, char* bytes, size_t count, size_t& got) override {
+        DWORD read = 0;
+        if (!ReadFile(Handle(file), bytes, Transfer(count), &read, nullptr)) {
+            // A pipe whose writer is gone ends like a file does.
+            if (GetLastError() != ERROR_BROKEN_PIPE) {
+                return LastError();
+            }
+        }
+        got = read;
+        return 0;
+    }
+    SystemError Write(File file, const char* bytes, size_t count, size_t& put) override {
+        DWORD written = 0;
+        if (!WriteFile(Handle(file), bytes, Transfer(count), &written, nullptr)) {
+            return LastError();
+        }
+        put = written;
+        return 0;
+    }
+    SystemError Close(File file) override { return CloseHandle(Handle(file)) ? 0 : LastError(); }
+    SystemError Status(File file, FileStatus& status) override {
+        // A folder cannot be opened as a file here, so it needs no test. Only a disk file has a
+        // size; a device or a pipe is read to its end without one.
+        status = {};
+        SetLastError(NO_ERROR);
+        const DWORD type = GetFileType(Handle(file));
+        if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) {
+            return LastError();
+        }
+        if (type != FILE_TYPE_DISK) {
+            return 0;
+        }
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(Handle(file), &size)) {
+            return LastError();
+        }
+        status.size = static_cast<uint64_t>(size.QuadPart);
+        return 0;
+    }
+};
+
+}  // namespace
+
+SystemCalls& RealSystemCalls() {
+    // Stateless, so one shared instance holds no state of the program.
+    static WindowsSystemCalls calls;
+    return calls;
+}
+
+IoCode IoCodeFor(SystemError error, OpenFor, const std::filesystem::path&) {
+    return WindowsCode(error);  // the I/O error table is Windows' own
+}
+
+bool WasInterrupted(SystemError) {
+    return false;  // Windows does not interrupt these calls
+}
+
+}  // namespace staffmerge
