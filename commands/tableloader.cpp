@@ -22,7 +22,8 @@ namespace {
 constexpr size_t kSmallestPiece = size_t{4} << 20;
 constexpr int kMostPieces = 8;
 
-SourceText CheckedText(const LineCounter& counter, ByteBuffer bytes, const std::filesystem::path& fileName) {
+SourceText CheckedText(const LineCounter& counter, ByteBuffer bytes,
+                       const std::filesystem::path& fileName) {
     switch (counter.Broken()) {
         case LineCounter::Limit::kLines:
             throw Error(fileName,
@@ -96,7 +97,8 @@ void SplitPiece(RowBlock& block, const Piece& piece) {
 
 }  // namespace
 
-SourceText ReadSourceFile(const std::filesystem::path& fileName, SystemCalls& calls, size_t markEvery) {
+SourceText ReadSourceFile(const std::filesystem::path& fileName, SystemCalls& calls,
+                          size_t markEvery) {
     LineCounter counter = CounterForTables(markEvery);
     ByteBuffer bytes = ReadWholeFile(
         fileName, calls, [&counter](std::string_view read) { return counter.Add(read); });
