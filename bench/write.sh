@@ -34,7 +34,7 @@ trap 'rm -rf "$scratch"' EXIT
 # calls the command.
 build() {
     local tree=$1
-    cmake -S "$tree" --preset release >/dev/null || die "configuring $tree failed"
+    cmake -S "$tree" --preset release -DSTAFFMERGE_BENCH=ON >/dev/null || die "configuring $tree failed"
     cmake --build "$tree/build/release" --target staffmerge_write_bench staffmerge-batch \
         bench_generate >/dev/null || die "building $tree failed"
 }
