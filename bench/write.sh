@@ -2,7 +2,7 @@
 # Times the Write command of this tree against that of another revision on the same generated
 # inputs: RUNS runs of each, alternating, so that a busy moment of the machine falls on both
 # alike; each run is a fresh process that reads both files, writes once untimed and then times
-# one write. Then counts the instructions of one whole staffmerge-batch run of each at
+# one write, by the clock and by the processor time it took. Then counts the instructions of one whole staffmerge-batch run of each at
 # CALLGRIND_SIZE lines with callgrind, which no other load on the machine disturbs.
 #
 #   BASE=main SIZE=1048560 RUNS=7 CALLGRIND_SIZE=100000 bench/write.sh
@@ -63,15 +63,19 @@ median() {
 }
 
 data=$(data_for "$size")
-echo "Write alone, $size lines per file, $runs runs each, $base then this tree in turn:"
+echo "Write alone, $size lines per file, $runs runs each, $base then this tree in turn"
+echo "(wall seconds / processor seconds):"
 for ((i = 1; i <= runs; i++)); do
     "$old/bench/staffmerge_write_bench" "$data/master.csv" "$data/ad.csv" "$scratch/out.csv" >>"$scratch/old"
     "$new/bench/staffmerge_write_bench" "$data/master.csv" "$data/ad.csv" "$scratch/out.csv" >>"$scratch/new"
-    echo "  run $i: $base $(tail -n 1 "$scratch/old") s, this tree $(tail -n 1 "$scratch/new") s"
+    echo "  run $i: $base $(tail -n 1 "$scratch/old" | tr ' ' /), this tree $(tail -n 1 "$scratch/new" | tr ' ' /)"
 done
-old_median=$(median <"$scratch/old")
-new_median=$(median <"$scratch/new")
-echo "median: $base $old_median s, this tree $new_median s, ratio $(awk -v o="$old_median" -v n="$new_median" 'BEGIN { printf "%.3f", n / o }')"
+for column in 1 2; do
+    old_median=$(cut -d' ' -f$column "$scratch/old" | median)
+    new_median=$(cut -d' ' -f$column "$scratch/new" | median)
+    [[ $column == 1 ]] && what=wall || what=processor
+    echo "median $what: $base $old_median s, this tree $new_median s, ratio $(awk -v o="$old_median" -v n="$new_median" 'BEGIN { printf "%.3f", n / o }')"
+done
 
 data=$(data_for "$callgrind_size")
 echo "Instructions of one staffmerge-batch run at $callgrind_size lines (callgrind):"

@@ -1,8 +1,12 @@
 // Times the Write command alone at a large load: reads both files once, writes the merged file
 // once untimed (so the target's pages exist and the code is warm), then times RUNS writes and
-// prints each in seconds, one a line. bench/write.sh runs it for two builds in turn.
+// prints for each its wall time and the processor time it took, in seconds, on one line. On a
+// busy machine the processor time says more: it leaves out the waits for a turn on a core.
+// bench/write.sh runs it for two builds in turn.
 //
 //   staffmerge_write_bench MASTER AD TARGET [RUNS]
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,11 +30,18 @@ int main(int argc, char** argv) {
     // The result, where the command gives one, is kept as a caller keeps it.
     auto write = [&] { return staffmerge::WriteCommand(employees, directory, target); };
     write();
+    const auto processorSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = processorSeconds();
         write();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::printf("%.4f\n", took.count());
+        const double processor = processorSeconds() - processorStart;
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        std::printf("%.4f %.4f\n", wall.count(), processor);
     }
     return 0;
 }

@@ -8,6 +8,11 @@ JoinResults::JoinResults(int employeeRows, int directoryRows)
     : merged_(static_cast<size_t>(std::max(employeeRows, 0))),
       claimed_(static_cast<size_t>(std::max(directoryRows, 0))) {}
 
+int JoinResults::UnclaimedCount() const noexcept {
+    return static_cast<int>(std::count(claimed_.begin() + std::min<size_t>(claimed_.size(), 1),
+                                       claimed_.end(), uint8_t{0}));
+}
+
 void JoinResults::RecordShadowed(int row, int countingRow) {
     shadowed_.push_back({row, countingRow});
 }

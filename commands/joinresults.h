@@ -22,9 +22,9 @@ public:
     void RecordMatch(int employeeRow, int directoryRow) {
         merged_[static_cast<size_t>(employeeRow)] = 1;
         ++mergedCount_;
-        uint8_t& claimed = claimed_[static_cast<size_t>(directoryRow)];
-        claimedCount_ += claimed ^ 1;
-        claimed = 1;
+        // Only stored: the directory row lies anywhere, and a read of it first would wait for
+        // memory on every match. The claimed rows are counted when the count is asked for.
+        claimed_[static_cast<size_t>(directoryRow)] = 1;
     }
     // Directory row `row` has the same logon name as the earlier `countingRow`, which counts
     // instead. Rows are recorded in ascending order.
@@ -36,7 +36,8 @@ public:
     [[nodiscard]] int UnmatchedCount() const noexcept { return EmployeeCount() - mergedCount_; }
     // Directory rows from row 1.
     [[nodiscard]] int DirectoryCount() const noexcept { return RowsBelowHeader(claimed_); }
-    [[nodiscard]] int UnclaimedCount() const noexcept { return DirectoryCount() - claimedCount_; }
+    // Counts them: one look at every directory row's byte.
+    [[nodiscard]] int UnclaimedCount() const noexcept;
     [[nodiscard]] int ShadowedCount() const noexcept { return static_cast<int>(shadowed_.size()); }
 
     // No directory row has the employee's logon name. False for row 0 and rows outside the table.
@@ -64,7 +65,6 @@ private:
     std::vector<uint8_t> merged_;
     std::vector<uint8_t> claimed_;
     int mergedCount_ = 0;
-    int claimedCount_ = 0;
     // Few in any real export, so a list in row order rather than a number for every row.
     std::vector<Shadowed> shadowed_;
 };
