@@ -40,7 +40,7 @@ std::string ReportFile(std::string_view name, bool attached, std::string_view at
 
 // A report never replaces what the run reads or the merged file it writes; the reports name
 // different files too, so neither overwrites the other.
-void RefuseReportsOnOtherFiles(const BatchOptions& options) {
+void RefuseReportsThatOverwrite(const BatchOptions& options) {
     struct Named {
         std::string what;
         const std::string* file;
@@ -120,7 +120,7 @@ BatchOptions ParseBatchArguments(std::span<const std::string_view> arguments) {
     options.employeeList = files[0];
     options.directoryExport = files[1];
     options.mergedFile = files[2];
-    RefuseReportsOnOtherFiles(options);
+    RefuseReportsThatOverwrite(options);
     return options;
 }
 
