@@ -12,7 +12,11 @@ void AppendRow(FileWriter& out, const StringTable& table, int row) {
         if (column > 0) {
             out.Append(std::string_view(&columns::kSeparator, 1));
         }
-        AppendSafeField(out, table.Cell(column, row));
+        // A cell no file ever filled (the header of an empty export) is a view of no bytes at
+        // all, which the writer must not be handed; empty, it adds nothing anyway.
+        if (const std::string_view cell = table.Cell(column, row); !cell.empty()) {
+            AppendSafeField(out, cell);
+        }
     }
     out.Append(columns::kLineEnd);
 }
