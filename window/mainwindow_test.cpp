@@ -497,7 +497,8 @@ TEST_F(MarksTest, WriteMarksTheLeftOutAndTheDuplicatesUntilTheNextReadOrWrite) {
     // A failed Write leaves no marks, a good one brings them back, and a Read takes them away,
     // also one of the same files.
     Edit("Ziel")->setText(QString::fromStdString(dir.File("no-such-folder/out.csv")));
-    ExpectBox(Click("Button2"), QMessageBox::Critical, "Ungültiger Dateiname.");
+    ExpectBox(Click("Button2"), QMessageBox::Critical, "Ungültiger Dateiname.",
+              Edit("Ziel")->text());
     ExpectNoMarks();
     Edit("Ziel")->setText(QString::fromStdString(dir.File("out.csv")));
     ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
