@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "testsupport/batchrun.h"
@@ -79,17 +80,43 @@ TEST(Batch, ReportsErrorsAndWritesNothingWhenReadingFails) {
 
 TEST(Batch, ArgumentsAreCheckedAndExplained) {
     const testsupport::TempDir dir;
-    for (const char* arguments : {"", "a b", "a b c d"}) {
-        const Outcome outcome = RunBatch(arguments, dir);
-        EXPECT_EQ(outcome.status, 2) << arguments;
-        EXPECT_EQ(outcome.out, "");
-        EXPECT_EQ(outcome.err.rfind("Usage: staffmerge-batch MASTER AD ZIEL\n", 0), 0u);
+    const std::string files = Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") +
+                              " " + Quoted(dir.File("out.csv"));
+    const struct {
+        std::string arguments;
+        std::string problem;  // the first line of what is printed
+    } cases[] = {
+        {"", "missing files MASTER AD ZIEL"},
+        {"a b", "missing file after 'b'"},
+        {"a b c d", "extra operand 'd'"},
+        {files + " --summary", "extra operand '--summary'"},  // options come first
+        {"--bogus " + files, "unrecognized option '--bogus'"},
+        {"-s " + files, "unrecognized option '-s'"},
+        {"--summary=yes " + files, "option '--summary' doesn't allow an argument"},
+        {"--unmatched", "option '--unmatched' requires a file name"},
+        {"--unclaimed= " + files, "option '--unclaimed' requires a file name"},
+        {"--summary -- --summary " + files, "extra operand"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunBatch(c.arguments, dir);
+        EXPECT_EQ(outcome.status, 2) << c.arguments;
+        EXPECT_EQ(outcome.out, "") << c.arguments;
+        EXPECT_EQ(outcome.err.rfind("staffmerge-batch: " + c.problem, 0), 0u) << outcome.err;
+        EXPECT_NE(outcome.err.find("\nUsage: staffmerge-batch [OPTION]... MASTER AD ZIEL\n"
+                                   "Try 'staffmerge-batch --help' for more information.\n"),
+                  std::string::npos)
+            << outcome.err;
+        EXPECT_FALSE(testsupport::Exists(dir.File("out.csv"))) << c.arguments;
+        EXPECT_FALSE(testsupport::Exists(dir.File("report.csv"))) << c.arguments;
     }
     const Outcome help = RunBatch("--help", dir);
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("MASTER  the employee list"), std::string::npos);
-    EXPECT_NE(help.out.find("ZIEL    the merged file"), std::string::npos);
-    EXPECT_NE(help.out.find("--version  show the version and exit"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    for (const char* line :
+         {"MASTER  the employee list", "ZIEL    the merged file", "--unmatched=FILE",
+          "--unclaimed=FILE", "--summary", "--version     show the version and exit"}) {
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    }
 }
 
 TEST(Batch, VersionIsTheProjectVersion) {
@@ -102,6 +129,131 @@ TEST(Batch, VersionIsTheProjectVersion) {
     const Outcome mixed = RunBatch("--version extra", dir);
     EXPECT_EQ(mixed.status, 2);
     EXPECT_EQ(mixed.out, "");
+}
+
+TEST(Batch, WritesTheReportsAfterTheMergedFileAndTheSummaryBeforeFertig) {
+    const testsupport::TempDir dir;
+    const std::string files = Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") +
+                              " " + Quoted(dir.File("out.csv"));
+    const std::string unmatched = dir.File("ohne Verzeichnis.csv");
+    const std::string unclaimed = dir.File("ohne Mitarbeiter.csv");
+    // Both forms of an option's value, and "--" before the files.
+    for (const std::string& options :
+         {"--summary --unmatched " + Quoted(unmatched) + " --unclaimed=" + Quoted(unclaimed),
+          "--unclaimed " + Quoted(unclaimed) + " --summary --unmatched=" + Quoted(unmatched) +
+              " --"}) {
+        std::filesystem::remove(unmatched);
+        std::filesystem::remove(unclaimed);
+        const Outcome outcome = RunBatch(options + " " + files, dir);
+        EXPECT_EQ(outcome.status, 0) << options;
+        EXPECT_EQ(outcome.err, "") << options;
+        EXPECT_EQ(outcome.out,
+                  "Mitarbeiter: 4\n"
+                  "Zusammengeführt: 3\n"
+                  "Ohne Verzeichniseintrag: 1\n"
+                  "Verzeichniseinträge ohne Mitarbeiter: 1\n"
+                  "Doppelte Anmeldenamen im Verzeichnis: 1\n"
+                  "Fertig\n")
+            << options;
+        EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")),
+                  testsupport::ReadBytes(kData + "/expected.csv"));
+        EXPECT_EQ(testsupport::ReadBytes(unmatched),
+                  testsupport::ReadBytes(kData + "/unmatched.csv"));
+        EXPECT_EQ(testsupport::ReadBytes(unclaimed),
+                  testsupport::ReadBytes(kData + "/unclaimed.csv"));
+    }
+
+    // Without --summary only "Fertig", as ever; a report alone is written on its own.
+    std::filesystem::remove(unmatched);
+    std::filesystem::remove(unclaimed);
+    const Outcome quiet = RunBatch("--unclaimed " + Quoted(unclaimed) + " " + files, dir);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out, "Fertig\n");
+    EXPECT_EQ(testsupport::ReadBytes(unclaimed), testsupport::ReadBytes(kData + "/unclaimed.csv"));
+    EXPECT_FALSE(testsupport::Exists(unmatched));
+}
+
+TEST(Batch, ReportsOfNothingHoldTheirHeaderOnly) {
+    const testsupport::TempDir dir;
+    testsupport::WriteBytes(dir.File("master.csv"), "Firma;Name;Logon\r\n");
+    testsupport::WriteBytes(dir.File("ad.csv"), "Name;Logon;Vorname\r\n");
+    const Outcome outcome =
+        RunBatch("--summary --unmatched " + Quoted(dir.File("u.csv")) + " --unclaimed " +
+                     Quoted(dir.File("c.csv")) + " " + Quoted(dir.File("master.csv")) + " " +
+                     Quoted(dir.File("ad.csv")) + " " + Quoted(dir.File("out.csv")),
+                 dir);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "Mitarbeiter: 0\n"
+              "Zusammengeführt: 0\n"
+              "Ohne Verzeichniseintrag: 0\n"
+              "Verzeichniseinträge ohne Mitarbeiter: 0\n"
+              "Doppelte Anmeldenamen im Verzeichnis: 0\n"
+              "Fertig\n");
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("u.csv")), "Firma;Name;Logon\r\n");
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("c.csv")), "Name;Logon;Vorname;;;;;;;;;;;;\r\n");
+}
+
+TEST(Batch, AReportThatCannotBeWrittenFailsAfterTheMergedFile) {
+    const testsupport::TempDir dir;
+    const std::string files = Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") +
+                              " " + Quoted(dir.File("out.csv"));
+    const std::string unclaimed = dir.File("unclaimed.csv");
+    const Outcome outcome = RunBatch("--summary --unmatched " + Quoted(dir.File("no/u.csv")) +
+                                         " --unclaimed " + Quoted(unclaimed) + " " + files,
+                                     dir);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "") << "neither the summary nor \"Fertig\" after a failure";
+    EXPECT_EQ(outcome.err,
+              "staffmerge-batch: " + dir.File("no/u.csv") + ": Ungültiger Dateiname.\n");
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")),
+              testsupport::ReadBytes(kData + "/expected.csv"));
+    EXPECT_FALSE(testsupport::Exists(unclaimed)) << "the reports go in order, and the run stops";
+
+    const Outcome full = RunBatch("--unclaimed /dev/full " + files, dir);
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "staffmerge-batch: /dev/full: E/A-Fehler 112.\n");
+}
+
+TEST(Batch, AReportNeverOverwritesAnInputTheMergedFileOrTheOtherReport) {
+    const testsupport::TempDir dir;
+    const std::string master = dir.File("master.csv");
+    const std::string ad = dir.File("ad.csv");
+    const std::string target = dir.File("out.csv");
+    testsupport::WriteBytes(master, testsupport::ReadBytes(kData + "/master.csv"));
+    testsupport::WriteBytes(ad, testsupport::ReadBytes(kData + "/ad.csv"));
+    testsupport::WriteBytes(target, "old merged file");
+    std::filesystem::create_hard_link(ad, dir.File("ad-link.csv"));
+    std::filesystem::create_directory(dir.File("sub"));
+    std::filesystem::create_directory_symlink(dir.Path(), dir.File("same"));
+    const std::string files = Quoted(master) + " " + Quoted(ad) + " " + Quoted(target);
+    const struct {
+        std::string options;
+        std::string problem;
+    } cases[] = {
+        {"--unmatched " + Quoted(master),
+         "the report of --unmatched '" + master + "' is the same file as MASTER"},
+        {"--unclaimed " + Quoted(dir.File("ad-link.csv")),  // a hard link
+         "the report of --unclaimed '" + dir.File("ad-link.csv") + "' is the same file as AD"},
+        {"--unmatched " + Quoted(dir.File("sub/../out.csv")),
+         "the report of --unmatched '" + dir.File("sub/../out.csv") + "' is the same file as ZIEL"},
+        {"--unclaimed " + Quoted(dir.File("same/master.csv")),  // through a symbolic link
+         "the report of --unclaimed '" + dir.File("same/master.csv") +
+             "' is the same file as MASTER"},
+        {"--unmatched " + Quoted(dir.File("r.csv")) + " --unclaimed " +
+             Quoted(dir.File("./r.csv")),  // not there yet, but both would write it
+         "the report of --unclaimed '" + dir.File("./r.csv") + "' is the same file as --unmatched"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunBatch(c.options + " " + files, dir);
+        EXPECT_EQ(outcome.status, 2) << c.options;
+        EXPECT_EQ(outcome.out, "") << c.options;
+        EXPECT_EQ(outcome.err.rfind("staffmerge-batch: " + c.problem, 0), 0u) << outcome.err;
+        EXPECT_EQ(testsupport::ReadBytes(master), testsupport::ReadBytes(kData + "/master.csv"));
+        EXPECT_EQ(testsupport::ReadBytes(ad), testsupport::ReadBytes(kData + "/ad.csv"));
+        EXPECT_EQ(testsupport::ReadBytes(target), "old merged file");
+        EXPECT_FALSE(testsupport::Exists(dir.File("r.csv")));
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "batch/batchoptions.h"
 #include "commands/columns.h"
 #include "commands/readcommand.h"
+#include "commands/reports.h"
 #include "commands/writecommand.h"
 #include "errors/closingfullstop.h"
 #include "errors/failure.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr std::string_view kProgram = "staffmerge-batch";
 
 void PrintUsage(std::ostream& stream) {
-    stream << "Usage: " << kProgram << " MASTER AD ZIEL\n";
+    stream << "Usage: " << kProgram << " [OPTION]... MASTER AD ZIEL\n";
 }
 
 void PrintHelp(std::ostream& out) {
@@ -36,35 +38,63 @@ void PrintHelp(std::ostream& out) {
            "name. Prints \"Fertig\" and exits 0 when done; on an error it names the file,\n"
            "exits 1 and writes nothing if reading failed. Wrong arguments exit 2.\n"
            "\n"
-           "  --help     show this help and exit\n"
-           "  --version  show the version and exit\n";
+           "Options, before the files (\"--\" ends them):\n"
+           "  --unmatched=FILE  write the employees left out of ZIEL, as no entry of the\n"
+           "                    export has their logon name: the line Firma;Name;Logon,\n"
+           "                    then each one's three fields\n"
+           "  --unclaimed=FILE  write the export's entries that no employee was merged\n"
+           "                    with: its header, then each such entry's fifteen fields\n"
+           "  --summary         print before \"Fertig\" how many employees there are, how\n"
+           "                    many were merged and left out, how many entries nobody\n"
+           "                    claims and how many lost to an earlier entry of the same\n"
+           "                    logon name\n"
+           "  -h, --help        show this help and exit\n"
+           "      --version     show the version and exit\n"
+           "A report is written after ZIEL and never to the same file as MASTER, AD, ZIEL\n"
+           "or the other report.\n";
+}
+
+void PrintSummary(std::ostream& out, const JoinResults& results) {
+    out << "Mitarbeiter: " << results.EmployeeCount() << '\n'
+        << "Zusammengeführt: " << results.MergedCount() << '\n'
+        << "Ohne Verzeichniseintrag: " << results.UnmatchedCount() << '\n'
+        << "Verzeichniseinträge ohne Mitarbeiter: " << results.UnclaimedCount() << '\n'
+        << "Doppelte Anmeldenamen im Verzeichnis: " << results.ShadowedCount() << '\n';
 }
 
 }  // namespace
 
 int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& out,
               std::ostream& err, SystemCalls& calls) {
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        PrintHelp(out);
-        return kExitDone;
-    }
-    if (arguments.size() == 1 && arguments[0] == "--version") {
-        out << kProgram << ' ' << kVersion << '\n';
-        return kExitDone;
-    }
-    if (arguments.size() != 3) {
+    BatchOptions options;
+    try {
+        options = ParseBatchArguments(arguments);
+    } catch (const UsageError& error) {
+        err << kProgram << ": " << error.what() << '\n';
         PrintUsage(err);
         err << "Try '" << kProgram << " --help' for more information.\n";
         return kExitUsage;
     }
-    const std::filesystem::path& employeeList = arguments[0];
-    const std::filesystem::path& directoryExport = arguments[1];
-    const std::filesystem::path& mergedFile = arguments[2];
+    if (options.help) {
+        PrintHelp(out);
+        return kExitDone;
+    }
+    if (options.version) {
+        out << kProgram << ' ' << kVersion << '\n';
+        return kExitDone;
+    }
+    JoinResults results;
     try {
         StringTable employees(columns::kEmployeeColumns);
         StringTable directory(columns::kDirectoryColumns);
-        ReadCommand(employeeList, directoryExport, employees, directory, calls);
-        WriteCommand(employees, directory, mergedFile, calls);
+        ReadCommand(options.employeeList, options.directoryExport, employees, directory, calls);
+        results = WriteCommand(employees, directory, options.mergedFile, calls);
+        if (options.unmatchedReport) {
+            WriteUnmatchedReport(employees, results, *options.unmatchedReport, calls);
+        }
+        if (options.unclaimedReport) {
+            WriteUnclaimedReport(directory, results, *options.unclaimedReport, calls);
+        }
     } catch (...) {
         const Failure failure = DescribeCurrentException();
         err << kProgram << ": ";
@@ -73,6 +103,9 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         }
         err << WithClosingFullStop(failure.message) << '\n';
         return kExitFailed;
+    }
+    if (options.summary) {
+        PrintSummary(out, results);
     }
     out << kDoneMessage << '\n' << std::flush;
     if (!out) {

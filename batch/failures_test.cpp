@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "batch/batchmain.h"
 #include "testsupport/batchrun.h"
@@ -36,8 +37,12 @@ protected:
         // writes that the system takes only in part.
         calls.maxRead = 61;
         calls.maxWrite = 53;
-        std::filesystem::remove(target);
-        const std::filesystem::path arguments[] = {master, ad, target};
+        for (const Written& output : outputs) {
+            std::filesystem::remove(output.file);
+        }
+        // Both reports too, so that the points of their opens, writes and closes are crossed.
+        const std::filesystem::path arguments[] = {
+            "--unmatched", unmatched, "--unclaimed", unclaimed, master, ad, target};
         return testsupport::RunBatchMain(arguments, calls);
     }
 
@@ -46,15 +51,48 @@ protected:
         FaultyCalls clean(Call::kNone, 0);
         const Outcome outcome = Run(clean);
         EXPECT_EQ(outcome.out, "Fertig\n");
-        EXPECT_EQ(testsupport::ReadBytes(target), merged);
+        ExpectOutputsWritten(outputs.size());
         return clean.Made(call);
+    }
+
+    // The first `complete` outputs hold all they should; the one after them, when the failing
+    // call came after its open, holds what reached it; the rest are not there: the run stopped.
+    void ExpectOutputsWritten(size_t complete, bool nextOpened = false,
+                              const std::string& written = "", const std::string& where = "") {
+        std::string before;
+        for (size_t i = 0; i < outputs.size(); ++i) {
+            const Written& output = outputs[i];
+            if (i < complete) {
+                EXPECT_EQ(testsupport::ReadBytes(output.file), output.bytes) << where;
+                before += output.bytes;
+            } else if (i == complete && nextOpened) {
+                const std::string kept = testsupport::ReadBytes(output.file);
+                EXPECT_EQ(before + kept, written) << where << ": the file holds what reached it";
+                EXPECT_EQ(output.bytes.compare(0, kept.size(), kept), 0)
+                    << where << ": and that is the start of what it should hold";
+            } else {
+                EXPECT_FALSE(testsupport::Exists(output.file))
+                    << where << ": " << output.file << " is not left behind";
+            }
+        }
     }
 
     testsupport::TempDir dir;
     std::string master = kData + "/master.csv";
     std::string ad = kData + "/ad.csv";
     std::string target = dir.File("out.csv");
-    std::string merged = testsupport::ReadBytes(kData + "/expected.csv");
+    std::string unmatched = dir.File("unmatched.csv");
+    std::string unclaimed = dir.File("unclaimed.csv");
+    struct Written {
+        std::string file;
+        std::string bytes;
+    };
+    // In the order the command writes them.
+    std::vector<Written> outputs = {
+        {target, testsupport::ReadBytes(kData + "/expected.csv")},
+        {unmatched, testsupport::ReadBytes(kData + "/unmatched.csv")},
+        {unclaimed, testsupport::ReadBytes(kData + "/unclaimed.csv")},
+    };
 };
 
 TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
@@ -105,7 +143,12 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
                                       std::to_string(point) + ", errno " +
                                       std::to_string(failure.error);
             ASSERT_FALSE(calls.failedFile.empty()) << where;
-            const bool onTarget = calls.failedFile == target;
+            size_t failedOutput = 0;
+            while (failedOutput < outputs.size() &&
+                   outputs[failedOutput].file != calls.failedFile) {
+                ++failedOutput;
+            }
+            const bool onTarget = failedOutput < outputs.size();
             EXPECT_EQ(outcome.status, kExitFailed) << where;
             EXPECT_EQ(outcome.out, "") << where << ": no \"Fertig\" after a failure";
             EXPECT_EQ(outcome.err, "staffmerge-batch: " + calls.failedFile + ": " +
@@ -113,14 +156,9 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
                 << where;
             EXPECT_EQ(testsupport::OpenDescriptorCount(), descriptors) << where;
             EXPECT_EQ(calls.closed, calls.opened) << where;
-            if (onTarget && failure.call != Call::kOpen) {
-                const std::string kept = testsupport::ReadBytes(target);
-                EXPECT_EQ(kept, calls.written) << where << ": the file holds what reached it";
-                EXPECT_EQ(merged.compare(0, kept.size(), kept), 0)
-                    << where << ": and that is the start of the merged file";
-            } else {
-                EXPECT_FALSE(testsupport::Exists(target)) << where << ": no file is left behind";
-            }
+            // A failed open leaves no file; after an input's failure nothing was written.
+            ExpectOutputsWritten(onTarget ? failedOutput : 0,
+                                 onTarget && failure.call != Call::kOpen, calls.written, where);
         }
     }
 }
@@ -138,7 +176,7 @@ TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
             const std::string where =
                 std::string(FaultyCalls::NameOf(call)) + " number " + std::to_string(point);
             EXPECT_EQ(outcome.out, "Fertig\n") << where << ": " << outcome.err;
-            EXPECT_EQ(testsupport::ReadBytes(target), merged) << where;
+            ExpectOutputsWritten(outputs.size(), false, "", where);
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace staffmerge::columns {
 
 // The employee list: company; name; logon name.
@@ -16,5 +18,7 @@ inline constexpr int kFirstContact = 9;  // department, job title, manager, tele
 inline constexpr int kLastContact = 14;
 
 inline constexpr char kSeparator = ';';
+// Every line this program writes ends so, whatever the lines it read ended with.
+inline constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace staffmerge::columns

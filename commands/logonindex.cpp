@@ -41,7 +41,7 @@ uint64_t HashBytes(std::string_view bytes) {
 
 }  // namespace
 
-LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
+LogonIndex::LogonIndex(const StringTable& directory, JoinResults* results) : directory_(directory) {
     const int rows = directory.RowCount();
     // At most half full, so a search ends after a probe or two.
     const uint64_t capacity = std::bit_ceil(static_cast<uint64_t>(rows) * 2 + 16);
@@ -57,23 +57,29 @@ LogonIndex::LogonIndex(const StringTable& directory) : directory_(directory) {
         }
         HashAndPrefetchSlots(std::span(logons, count), hashes);
         for (size_t i = 0; i < count; ++i) {
-            if (!logons[i].empty()) {
-                Add(logons[i], hashes[i], first + static_cast<int>(i));
+            if (logons[i].empty()) {
+                continue;
+            }
+            const int row = first + static_cast<int>(i);
+            const int countingRow = Add(logons[i], hashes[i], row);
+            if (countingRow != 0 && results != nullptr) {
+                results->RecordShadowed(row, countingRow);
             }
         }
     }
 }
 
-void LogonIndex::Add(std::string_view logon, uint64_t hash, int row) {
+int LogonIndex::Add(std::string_view logon, uint64_t hash, int row) {
     const uint64_t tag = hash & ~kRowBits;
     for (uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
         const uint64_t entry = slots_[slot];
         if (entry == 0) {
             slots_.Set(slot, tag | static_cast<uint64_t>(row));
-            return;
+            return 0;
         }
-        if ((entry & ~kRowBits) == tag && LogonAt(static_cast<int>(entry & kRowBits)) == logon) {
-            return;  // an earlier row has this name already and keeps it
+        const int earlier = static_cast<int>(entry & kRowBits);
+        if ((entry & ~kRowBits) == tag && LogonAt(earlier) == logon) {
+            return earlier;  // an earlier row has this name already and keeps it
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "commands/joinresults.h"
 #include "memory/podarray.h"
 #include "tablestore/stringtable.h"
 
@@ -15,8 +16,10 @@ namespace staffmerge {
 // empty logon name is never found: it names nobody.
 class LogonIndex {
 public:
-    // The table must outlive the index and stay unchanged while it is used.
-    explicit LogonIndex(const StringTable& directory);
+    // The table must outlive the index and stay unchanged while it is used. Every row that loses
+    // to an earlier row with the same logon name is recorded in `results`, when given, as the
+    // index meets it.
+    explicit LogonIndex(const StringTable& directory, JoinResults* results = nullptr);
 
     // The row, or 0 when no row from 1 on has this logon name.
     [[nodiscard]] int FirstRowOf(std::string_view logon) const;
@@ -47,8 +50,8 @@ private:
                     std::span<int> matches) const;
     [[nodiscard]] std::string_view LogonAt(int row) const;
     [[nodiscard]] int Find(std::string_view logon, uint64_t hash) const;
-    // Unless an earlier row has the name already.
-    void Add(std::string_view logon, uint64_t hash, int row);
+    // Unless an earlier row has the name already: returns that row then, else 0.
+    int Add(std::string_view logon, uint64_t hash, int row);
     // Fills `hashes` and asks for each name's first slot ahead of use.
     void HashAndPrefetchSlots(std::span<const std::string_view> logons, uint64_t* hashes) const;
     // The row the name's first slot points to if its hash fits, else 0: a guess to prefetch.

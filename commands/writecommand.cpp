@@ -2,27 +2,18 @@
 
 #include "commands/columns.h"
 #include "commands/logonindex.h"
+#include "commands/safefield.h"
 #include "fileio/filewriter.h"
 
 namespace staffmerge {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
+using columns::kLineEnd;
 
-// An employee field is written bare, as it always was, unless a reader of the merged file would
-// split it differently: one that holds the separator would split the record, and one that opens
-// with a quote (blanks before it were stripped on loading) would be read as a quoted field
-// running on to the next quote before a separator. Either goes in quotes, which reads back as
-// the field itself.
+// Employee fields are written bare, as they always were, unless that would change how they read.
 void AppendEmployeeField(FileWriter& out, std::string_view value) {
-    if (value.find(columns::kSeparator) == std::string_view::npos && !value.starts_with('"')) {
-        out.Append(value);
-        out.Append(";");
-    } else {
-        out.Append("\"");
-        out.Append(value);
-        out.Append("\";");
-    }
+    AppendSafeField(out, value);
+    out.Append(";");
 }
 
 void AppendContactField(FileWriter& out, std::string_view value) {
@@ -44,18 +35,21 @@ void AppendRecord(FileWriter& out, const StringTable& employees, int employee,
 
 }  // namespace
 
-void WriteCommand(const StringTable& employees, const StringTable& directory,
-                  const std::filesystem::path& mergedFile, SystemCalls& calls) {
-    const LogonIndex index(directory);
+JoinResults WriteCommand(const StringTable& employees, const StringTable& directory,
+                         const std::filesystem::path& mergedFile, SystemCalls& calls) {
+    JoinResults results(employees.RowCount(), directory.RowCount());
+    const LogonIndex index(directory, &results);
     FileWriter out(mergedFile, calls);
     out.Append(kMergedHeader);
     out.Append(kLineEnd);
     index.ForEachMatch(employees, columns::kLogon, [&](int employee, int entry) {
         if (entry != 0) {
             AppendRecord(out, employees, employee, directory, entry);
+            results.RecordMatch(employee, entry);
         }
     });
     out.Close();
+    return results;
 }
 
 }  // namespace staffmerge

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <memory>
 
 #include "commands/columns.h"
 #include "commands/tableloader.h"
@@ -21,6 +22,7 @@
 #include "window/filenamefromtext.h"
 #include "window/messageboxes.h"
 #include "window/placement.h"
+#include "window/rowmarks.h"
 
 namespace staffmerge {
 namespace {
@@ -209,6 +211,9 @@ void MainWindow::OnReadClicked() {
     // The file names are the edits' texts at the moment of the click.
     const std::filesystem::path employeeList = FileName(employeeListEdit_);
     const std::filesystem::path directoryExport = FileName(directoryExportEdit_);
+    // The last Write's marks speak of the tables as they were; a Read, even one that fails
+    // halfway, may change them.
+    ClearMarks();
     // The Read command's two loads, each with its own view: a failed export leaves the employee
     // list loaded and shown, and the directory grid untouched.
     RunCommand(this, [&] {
@@ -219,9 +224,20 @@ void MainWindow::OnReadClicked() {
 
 void MainWindow::OnWriteClicked() {
     const std::filesystem::path mergedFile = FileName(mergedFileEdit_);
-    if (RunCommand(this, [&] { WriteCommand(employees_, directory_, mergedFile); })) {
+    ClearMarks();
+    JoinResults results;
+    if (RunCommand(this, [&] { results = WriteCommand(employees_, directory_, mergedFile); })) {
+        // The answers show behind the box already, where the user looks next.
+        const auto shared = std::make_shared<const JoinResults>(std::move(results));
+        employeeModel_->SetMarks(UnmatchedEmployeeMarks(shared));
+        directoryModel_->SetMarks(ShadowedEntryMarks(shared));
         ShowMessageBox(DecodeForDisplay(kDoneMessage));
     }
+}
+
+void MainWindow::ClearMarks() {
+    employeeModel_->SetMarks({});
+    directoryModel_->SetMarks({});
 }
 
 }  // namespace staffmerge

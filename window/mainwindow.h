@@ -49,7 +49,9 @@ public:
     // Read: loads the employee list into the employee grid, then the directory export into the
     // directory grid.
     void OnReadClicked();
-    // Write: writes the merged file from what the tables hold now and says "Fertig".
+    // Write: writes the merged file from what the tables hold now and says "Fertig". Then, until
+    // the next Read or Write, the employee grid tints the employees it left out and the directory
+    // grid the entries that lost to an earlier one with the same logon name.
     void OnWriteClicked();
 
 private:
@@ -57,6 +59,7 @@ private:
     // Completion of file names in the edits, and files dropped on the edits and grids.
     void HelpWithFileNames();
     void SetFont();
+    void ClearMarks();
 
     // Declared first: the views show them for the window's whole life.
     StringTable employees_;

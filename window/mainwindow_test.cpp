@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <optional>
@@ -420,6 +421,130 @@ TEST(RunCommand, UnexpectedFailuresAreShownNotThrown) {
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     EXPECT_TRUE(RunCommand(nullptr, [] {}));
+}
+
+// Each case of the marks once: merged, unmatched and empty logon names among the employees;
+// duplicates, a service account nobody claims and an empty name in the export.
+constexpr char kReconcileMaster[] =
+    "Firma;Name;Logon\r\n"
+    "ACME;Anna Alt;anna\r\n"    // table row 1: merged
+    "ACME;Bert Neu;bert\r\n"    // 2: no entry
+    "ACME;Ohne Namen;\r\n"      // 3: an empty logon name is never merged
+    "ACME;Dora Dorn;dora\r\n";  // 4: merged with the first of two entries
+constexpr char kReconcileDirectory[] =
+    "Name;Logon;a;b;c;d;e;f;g;Department;Job Title;Manager;Telephone;Mobile;SMTP\r\n"
+    "Anna;anna\r\n"       // table row 1
+    "Dora;dora\r\n"       // 2
+    "Dora alt;dora\r\n"   // 3: loses to row 2
+    "Dienst;svc\r\n"      // 4: nobody's, but not marked: service accounts are normal
+    ";\r\n"               // 5: no name, no duplicate
+    "Anna alt;anna\r\n";  // 6: loses to row 1
+
+class MarksTest : public WindowTest {
+protected:
+    // Each model row's tooltip, "" for an unmarked row; a tooltip and a tint go together, and
+    // the text colour is always the palette's.
+    std::vector<QString> Marks(const char* grid) {
+        QAbstractItemModel* model = Model(grid);
+        std::vector<QString> marks;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, 1);
+            const QString tip = model->data(cell, Qt::ToolTipRole).toString();
+            EXPECT_EQ(model->data(cell, Qt::BackgroundRole).isValid(), !tip.isEmpty())
+                << grid << " row " << row;
+            EXPECT_FALSE(model->data(cell, Qt::ForegroundRole).isValid());
+            marks.push_back(tip);
+        }
+        return marks;
+    }
+
+    void ExpectMarksShown() {
+        const QString none;
+        const QString unmatched = QStringLiteral("Kein Eintrag im Verzeichnis");
+        EXPECT_EQ(Marks("Gitter1"), (std::vector{none, unmatched, unmatched, none}));
+        EXPECT_EQ(Marks("Gitter2"),
+                  (std::vector<QString>{none, none, QStringLiteral("Doppelt: Zeile 2 gilt"), none,
+                                        none, QStringLiteral("Doppelt: Zeile 1 gilt")}));
+    }
+
+    void ExpectNoMarks() {
+        for (const char* grid : {"Gitter1", "Gitter2"}) {
+            for (const QString& mark : Marks(grid)) {
+                EXPECT_EQ(mark, "") << grid;
+            }
+        }
+    }
+
+    // The colour the grid paints in the middle of a model row, right of the short first cell.
+    QColor Painted(const char* grid, int row) {
+        auto* view = Find<QTableView>(grid);
+        const QImage image = view->viewport()->grab().toImage();
+        return image.pixelColor(view->columnViewportPosition(0) + 110,
+                                view->rowViewportPosition(row) + view->rowHeight(row) / 2);
+    }
+};
+
+TEST_F(MarksTest, WriteMarksTheLeftOutAndTheDuplicatesUntilTheNextReadOrWrite) {
+    WriteBytes(dir.File("master.csv"), kReconcileMaster);
+    WriteBytes(dir.File("ad.csv"), kReconcileDirectory);
+    UseFiles("master.csv", "ad.csv", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    ExpectNoMarks();
+
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+    ExpectMarksShown();
+
+    // A failed Write leaves no marks, a good one brings them back, and a Read takes them away,
+    // also one of the same files.
+    Edit("Ziel")->setText(QString::fromStdString(dir.File("no-such-folder/out.csv")));
+    ExpectBox(Click("Button2"), QMessageBox::Critical, "Ungültiger Dateiname.",
+              Edit("Ziel")->text());
+    ExpectNoMarks();
+    Edit("Ziel")->setText(QString::fromStdString(dir.File("out.csv")));
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+    ExpectMarksShown();
+    EXPECT_FALSE(Click("Button1").seen);
+    ExpectNoMarks();
+}
+
+TEST_F(MarksTest, TintsStayReadableOnLightAndDarkPalettes) {
+    WriteBytes(dir.File("master.csv"), kReconcileMaster);
+    WriteBytes(dir.File("ad.csv"), kReconcileDirectory);
+    UseFiles("master.csv", "ad.csv", "out.csv");
+    window.show();
+    EXPECT_FALSE(Click("Button1").seen);
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+
+    const struct {
+        const char* what;
+        QColor base;
+        QColor text;
+    } palettes[] = {
+        {"light", QColor(255, 255, 255), QColor(0, 0, 0)},
+        {"dark", QColor(30, 30, 30), QColor(240, 240, 240)},
+    };
+    for (const auto& p : palettes) {
+        for (const char* grid : {"Gitter1", "Gitter2"}) {
+            QPalette palette = Find<QTableView>(grid)->palette();
+            palette.setColor(QPalette::Base, p.base);
+            palette.setColor(QPalette::AlternateBase, p.base);
+            palette.setColor(QPalette::Text, p.text);
+            Find<QTableView>(grid)->setPalette(palette);
+        }
+        const QColor plain = Painted("Gitter1", 0);
+        const QColor unmatched = Painted("Gitter1", 1);
+        const QColor duplicate = Painted("Gitter2", 2);
+        EXPECT_EQ(plain, p.base) << p.what;
+        EXPECT_EQ(Painted("Gitter2", 3), p.base) << p.what << ": an unclaimed row stays plain";
+        // Red over the base, grey over the base: each a visible change of the base's own
+        // colour, kept far from the text's lightness.
+        EXPECT_GT(unmatched.red() - unmatched.green(), 20) << p.what;
+        EXPECT_EQ(duplicate.red(), duplicate.green()) << p.what;
+        EXPECT_GT(std::abs(duplicate.lightness() - p.base.lightness()), 15) << p.what;
+        for (const QColor& tint : {unmatched, duplicate}) {
+            EXPECT_GT(std::abs(tint.lightness() - p.text.lightness()), 120) << p.what;
+        }
+    }
 }
 
 }  // namespace

@@ -19,10 +19,35 @@ int TableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TableModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    return DecodeForDisplay(table_.Cell(index.column(), index.row() + table_.FixedRows()));
+    const int row = index.row() + table_.FixedRows();
+    switch (role) {
+        case Qt::DisplayRole:
+            return DecodeForDisplay(table_.Cell(index.column(), row));
+        case Qt::BackgroundRole:
+            if (const std::optional<RowMark> mark = marks_.At(row)) {
+                return mark->tint;
+            }
+            return {};
+        case Qt::ToolTipRole:
+            if (const std::optional<RowMark> mark = marks_.At(row)) {
+                return mark->toolTip;
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+void TableModel::SetMarks(RowMarks marks) {
+    marks_ = std::move(marks);
+    // The old marks and the new both go: every row may change its tint or tooltip.
+    if (rowCount() > 0 && columnCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ToolTipRole});
+    }
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {

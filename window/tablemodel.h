@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 
 #include "tablestore/stringtable.h"
+#include "window/rowmarks.h"
 
 namespace staffmerge {
 
@@ -32,8 +33,12 @@ public:
     void BeginChange() { beginResetModel(); }
     void EndChange() { endResetModel(); }
 
+    // Tints and tooltips for single rows, shown until replaced; empty marks clear them.
+    void SetMarks(RowMarks marks);
+
 private:
     const StringTable& table_;
+    RowMarks marks_;
 };
 
 }  // namespace staffmerge

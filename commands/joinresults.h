@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace staffmerge {
+
+// What the join found besides the merged records, for the people who reconcile the two lists:
+// which employee rows it left out, which directory rows nobody took, and which directory rows
+// lost to an earlier row with the same logon name. Rows are table rows; row 0, the header, is
+// never merged, claimed or shadowed.
+class JoinResults {
+public:
+    // No rows at all: nothing to report.
+    JoinResults() = default;
+    // For tables of these row counts, row 0 included: every employee unmatched, every directory
+    // row unclaimed, none shadowed, until the join records otherwise.
+    JoinResults(int employeeRows, int directoryRows);
+
+    // Employee row `employeeRow` was merged with directory row `directoryRow` (not 0).
+    void RecordMatch(int employeeRow, int directoryRow) {
+        merged_[static_cast<size_t>(employeeRow)] = 1;
+        ++mergedCount_;
+        // Only stored: the directory row lies anywhere, and a read of it first would wait for
+        // memory on every match. The claimed rows are counted when the count is asked for.
+        claimed_[static_cast<size_t>(directoryRow)] = 1;
+    }
+    // Directory row `row` has the same logon name as the earlier `countingRow`, which counts
+    // instead. Rows are recorded in ascending order.
+    void RecordShadowed(int row, int countingRow);
+
+    // Employee rows from row 1.
+    [[nodiscard]] int EmployeeCount() const noexcept { return RowsBelowHeader(merged_); }
+    [[nodiscard]] int MergedCount() const noexcept { return mergedCount_; }
+    [[nodiscard]] int UnmatchedCount() const noexcept { return EmployeeCount() - mergedCount_; }
+    // Directory rows from row 1.
+    [[nodiscard]] int DirectoryCount() const noexcept { return RowsBelowHeader(claimed_); }
+    // Counts them: one look at every directory row's byte.
+    [[nodiscard]] int UnclaimedCount() const noexcept;
+    [[nodiscard]] int ShadowedCount() const noexcept { return static_cast<int>(shadowed_.size()); }
+
+    // No directory row has the employee's logon name. False for row 0 and rows outside the table.
+    [[nodiscard]] bool IsUnmatched(int employeeRow) const;
+    // No employee was merged with the directory row. False for row 0 and rows outside the table.
+    [[nodiscard]] bool IsUnclaimed(int directoryRow) const;
+    // The earlier row with the same logon name that counts instead of this one, or 0 when the
+    // row is no shadowed duplicate.
+    [[nodiscard]] int CountingRowOf(int directoryRow) const;
+
+private:
+    struct Shadowed {
+        int row;
+        int countingRow;
+    };
+
+    [[nodiscard]] static int RowsBelowHeader(const std::vector<uint8_t>& rows) noexcept {
+        return rows.empty() ? 0 : static_cast<int>(rows.size()) - 1;
+    }
+    [[nodiscard]] static bool IsBelowHeader(const std::vector<uint8_t>& rows, int row) noexcept {
+        return row >= 1 && static_cast<size_t>(row) < rows.size();
+    }
+
+    // One byte per table row: bytes are written without reading their neighbours first.
+    std::vector<uint8_t> merged_;
+    std::vector<uint8_t> claimed_;
+    int mergedCount_ = 0;
+    // Few in any real export, so a list in row order rather than a number for every row.
+    std::vector<Shadowed> shadowed_;
+};
+
+}  // namespace staffmerge

@@ -1,0 +1,58 @@
+#include "commands/reports.h"
+
+#include "commands/columns.h"
+#include "commands/safefield.h"
+#include "fileio/filewriter.h"
+
+namespace staffmerge {
+namespace {
+
+void AppendRow(FileWriter& out, const StringTable& table, int row) {
+    for (int column = 0; column < table.ColumnCount(); ++column) {
+        if (column > 0) {
+            out.Append(std::string_view(&columns::kSeparator, 1));
+        }
+        // A cell no file ever filled (the header of an empty export) is a view of no bytes at
+        // all, which the writer must not be handed; empty, it adds nothing anyway.
+        if (const std::string_view cell = table.Cell(column, row); !cell.empty()) {
+            AppendSafeField(out, cell);
+        }
+    }
+    out.Append(columns::kLineEnd);
+}
+
+// The header line, then each row from 1 below the table's row count that the report takes.
+template <typename Header, typename Takes>
+void WriteReport(const StringTable& table, const std::string& file, SystemCalls& calls,
+                 Header&& appendHeader, Takes&& takes) {
+    FileWriter out(file, calls);
+    appendHeader(out);
+    for (int row = 1; row < table.RowCount(); ++row) {
+        if (takes(row)) {
+            AppendRow(out, table, row);
+        }
+    }
+    out.Close();
+}
+
+}  // namespace
+
+void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
+                          const std::string& file, SystemCalls& calls) {
+    WriteReport(
+        employees, file, calls,
+        [](FileWriter& out) {
+            out.Append(kUnmatchedHeader);
+            out.Append(columns::kLineEnd);
+        },
+        [&](int row) { return results.IsUnmatched(row); });
+}
+
+void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,
+                          const std::string& file, SystemCalls& calls) {
+    WriteReport(
+        directory, file, calls, [&](FileWriter& out) { AppendRow(out, directory, 0); },
+        [&](int row) { return results.IsUnclaimed(row); });
+}
+
+}  // namespace staffmerge

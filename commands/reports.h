@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "commands/joinresults.h"
+#include "fileio/systemcalls.h"
+#include "tablestore/stringtable.h"
+
+namespace staffmerge {
+
+inline constexpr std::string_view kUnmatchedHeader = "Firma;Name;Logon";
+
+// The reports that answer what the merged file does not: who was left out of it, and which
+// directory entries nobody claims. Each line holds a row's cells joined by the separator, each
+// cell written as the merged file writes an employee's fields, and ends with CR LF. Both throw
+// IoError; the tables are never changed.
+
+// The header above, then every unmatched employee row's three fields, in the rows' order.
+void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
+                          const std::string& file, SystemCalls& calls = RealSystemCalls());
+
+// The export's own header (row 0), then every unclaimed directory row's fifteen fields, in the
+// rows' order.
+void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,
+                          const std::string& file, SystemCalls& calls = RealSystemCalls());
+
+}  // namespace staffmerge

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "commands/columns.h"
+#include "fileio/filewriter.h"
+
+namespace staffmerge {
+
+// A field as this program writes it where it was read without quotes: bare, unless a reader of
+// the file would split it differently. One that holds the separator would split the line, and
+// one that opens with a quote (blanks before it were stripped on loading) would be read as a
+// quoted field running on to the next quote before a separator. Either goes in quotes, which
+// reads back as the field itself.
+inline void AppendSafeField(FileWriter& out, std::string_view value) {
+    if (value.find(columns::kSeparator) == std::string_view::npos && !value.starts_with('"')) {
+        out.Append(value);
+    } else {
+        out.Append("\"");
+        out.Append(value);
+        out.Append("\"");
+    }
+}
+
+}  // namespace staffmerge
