@@ -69,8 +69,9 @@ void RefuseReportsThatOverwrite(const BatchOptions& options) {
         }
         for (const Named& other : taken) {
             if (NameTheSameFile(*file, *other.file)) {
-                throw UsageError("the report of " + std::string(report.name) + " " + QuotedFile(*file) +
-                                 " is the same file as " + other.what + " " + QuotedFile(*other.file));
+                throw UsageError("the report of " + std::string(report.name) + " " +
+                                 QuotedFile(*file) + " is the same file as " + other.what + " " +
+                                 QuotedFile(*other.file));
             }
         }
         taken.push_back({std::string(report.name), &*file});
