@@ -23,7 +23,7 @@ void AppendRow(FileWriter& out, const StringTable& table, int row) {
 
 // The header line, then each row from 1 below the table's row count that the report takes.
 template <typename Header, typename Takes>
-void WriteReport(const StringTable& table, const std::string& file, SystemCalls& calls,
+void WriteReport(const StringTable& table, const std::filesystem::path& file, SystemCalls& calls,
                  Header&& appendHeader, Takes&& takes) {
     FileWriter out(file, calls);
     appendHeader(out);
@@ -38,7 +38,7 @@ void WriteReport(const StringTable& table, const std::string& file, SystemCalls&
 }  // namespace
 
 void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
-                          const std::string& file, SystemCalls& calls) {
+                          const std::filesystem::path& file, SystemCalls& calls) {
     WriteReport(
         employees, file, calls,
         [](FileWriter& out) {
@@ -49,7 +49,7 @@ void WriteUnmatchedReport(const StringTable& employees, const JoinResults& resul
 }
 
 void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,
-                          const std::string& file, SystemCalls& calls) {
+                          const std::filesystem::path& file, SystemCalls& calls) {
     WriteReport(
         directory, file, calls, [&](FileWriter& out) { AppendRow(out, directory, 0); },
         [&](int row) { return results.IsUnclaimed(row); });

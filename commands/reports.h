@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,13 @@ inline constexpr std::string_view kUnmatchedHeader = "Firma;Name;Logon";
 
 // The header above, then every unmatched employee row's three fields, in the rows' order.
 void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
-                          const std::string& file, SystemCalls& calls = RealSystemCalls());
+                          const std::filesystem::path& file,
+                          SystemCalls& calls = RealSystemCalls());
 
 // The export's own header (row 0), then every unclaimed directory row's fifteen fields, in the
 // rows' order.
 void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,
-                          const std::string& file, SystemCalls& calls = RealSystemCalls());
+                          const std::filesystem::path& file,
+                          SystemCalls& calls = RealSystemCalls());
 
 }  // namespace staffmerge
