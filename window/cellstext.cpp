@@ -60,8 +60,11 @@ void AppendCell(QByteArray& text, std::string_view cell) {
         text.append(shown.toUtf8());
         return;
     }
+    // Only ASCII bytes are characters of their own; a byte of 0x80 and above is part of a
+    // longer one (0x85 ends "Å"), and the breaks among those were handled above.
     for (char* at = begin; at < end; ++at) {
-        if (BreaksTheGrid(static_cast<char16_t>(static_cast<unsigned char>(*at)))) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte < 0x80 && BreaksTheGrid(byte)) {
             *at = ' ';
         }
     }

@@ -4,8 +4,11 @@
 #include <QString>
 #include <string>
 
+#include "tablestore/stringtable.h"
+#include "testsupport/tables.h"
 #include "window/applicationtitle.h"
 #include "window/applicationversion.h"
+#include "window/cellstext.h"
 #include "window/decodefordisplay.h"
 #include "window/placement.h"
 
@@ -37,6 +40,17 @@ TEST(DecodeForDisplay, Utf8WhenValidElseWindows1252) {
         AppendUtf8ForDisplay(utf8, c.bytes);
         EXPECT_EQ(utf8, "before|" + c.shown.toUtf8()) << c.bytes;
     }
+}
+
+TEST(CellsAsText, BreaksBecomeSpacesAndLettersStayWhole) {
+    StringTable table(2);
+    // "Å" in Windows-1252 is C3 85 in UTF-8: its second byte is no line break.
+    testsupport::LoadCells(table, {{0, 0, "\xC5ngstr\xF6m"},
+                                   {1, 0, "a\tb"},
+                                   {0, 1, "Zeile\xE2\x80\xA8zwei"},
+                                   {1, 1, "\xC3\x85se"}});
+    EXPECT_EQ(CellsAsText(table, {0, 1, 0, 1}),
+              QString::fromUtf8("Ångström\ta b\nZeile zwei\tÅse").toUtf8());
 }
 
 TEST(ApplicationTitle, FileNameCutBeforeFirstDotRestLowerCase) {
