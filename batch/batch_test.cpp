@@ -78,10 +78,15 @@ TEST(Batch, ReportsErrorsAndWritesNothingWhenReadingFails) {
     EXPECT_EQ(silent.err, "staffmerge-batch: Standardausgabe nicht beschreibbar.\n");
 }
 
+// The three files of a run that works: the fixtures, merged into the folder.
+std::string SampleFiles(const testsupport::TempDir& dir) {
+    return Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") + " " +
+           Quoted(dir.File("out.csv"));
+}
+
 TEST(Batch, ArgumentsAreCheckedAndExplained) {
     const testsupport::TempDir dir;
-    const std::string files = Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") +
-                              " " + Quoted(dir.File("out.csv"));
+    const std::string files = SampleFiles(dir);
     const struct {
         std::string arguments;
         std::string problem;  // the first line of what is printed
@@ -133,8 +138,7 @@ TEST(Batch, VersionIsTheProjectVersion) {
 
 TEST(Batch, WritesTheReportsAfterTheMergedFileAndTheSummaryBeforeFertig) {
     const testsupport::TempDir dir;
-    const std::string files = Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") +
-                              " " + Quoted(dir.File("out.csv"));
+    const std::string files = SampleFiles(dir);
     const std::string unmatched = dir.File("ohne Verzeichnis.csv");
     const std::string unclaimed = dir.File("ohne Mitarbeiter.csv");
     // Both forms of an option's value, and "--" before the files.
@@ -196,8 +200,7 @@ TEST(Batch, ReportsOfNothingHoldTheirHeaderOnly) {
 
 TEST(Batch, AReportThatCannotBeWrittenFailsAfterTheMergedFile) {
     const testsupport::TempDir dir;
-    const std::string files = Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") +
-                              " " + Quoted(dir.File("out.csv"));
+    const std::string files = SampleFiles(dir);
     const std::string unclaimed = dir.File("unclaimed.csv");
     const Outcome outcome = RunBatch("--summary --unmatched " + Quoted(dir.File("no/u.csv")) +
                                          " --unclaimed " + Quoted(unclaimed) + " " + files,
