@@ -34,8 +34,8 @@ std::string_view StringTable::Cell(int column, int row) const {
 
 const RowBlock* StringTable::BlockOf(int row) const {
     for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
-        if (row < block->Rows()) {
-            return &*block;
+        if (row < (*block)->Rows()) {
+            return block->get();
         }
     }
     return nullptr;
@@ -55,11 +55,11 @@ void StringTable::ReplaceLeadingRows(RowBlock block) {
         throw std::out_of_range("StringTable::ReplaceLeadingRows beyond the capacity");
     }
     const int rows = block.Rows();
-    while (!blocks_.empty() && blocks_.back().Rows() <= rows) {
+    while (!blocks_.empty() && blocks_.back()->Rows() <= rows) {
         blocks_.pop_back();
     }
     if (rows > 0) {
-        blocks_.push_back(std::move(block));
+        blocks_.push_back(std::make_shared<const RowBlock>(std::move(block)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace staffmerge {
 // The cells behind one of the window's tables. Cells live at any row up to the capacity, also
 // beyond the row count, which only says how many rows are shown and merged: setting it clears
 // nothing, as in the window's grid. A cell never loaded reads empty.
+//
+// A copy is a snapshot: it shares the rows loaded so far, whatever their number, for the cost of a
+// few pointers, and neither a later load into the original nor the original's end changes it.
+// Loaded rows are never written again, so a snapshot may be read on another thread while the
+// original takes new rows.
 class StringTable {
 public:
     static constexpr int kMaxRows = 1048560;
@@ -50,7 +56,7 @@ private:
     // Oldest first, each one holding fewer rows than the one before it: a row reads from the
     // newest block that reaches it. A block wholly covered by a newer one is dropped, so loading
     // the same files again and again holds one block, not a growing pile.
-    std::vector<RowBlock> blocks_;
+    std::vector<std::shared_ptr<const RowBlock>> blocks_;
 };
 
 }  // namespace staffmerge

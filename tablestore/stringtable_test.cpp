@@ -9,6 +9,7 @@
 #endif
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,27 @@ TEST(StringTable, LoadedRowsReplaceOnlyTheRowsTheyReach) {
 
     table.ReplaceLeadingRows(BlockOfRows(2, {}));
     EXPECT_EQ(table.Cell(0, 0), "1") << "an empty load leaves row 0 as it was";
+}
+
+TEST(StringTable, ACopyKeepsTheCellsItWasTakenWith) {
+    auto original = std::make_unique<StringTable>(2);
+    original->ReplaceLeadingRows(BlockOfRows(2, {{"h1", "h2"}, {"a", "b"}, {"c", "d"}}));
+    original->SetRowCount(3);
+    const StringTable copy = *original;
+
+    original->ReplaceLeadingRows(BlockOfRows(2, {{"H1", "H2"}, {"x", "y"}, {"z", "w"}, {"v", ""}}));
+    original->SetRowCount(1);
+    EXPECT_EQ(original->Cell(0, 1), "x");
+    EXPECT_EQ(copy.Cell(0, 1), "a") << "a load into the original leaves the copy as it was";
+    EXPECT_EQ(copy.Cell(1, 2), "d");
+    EXPECT_EQ(copy.Cell(0, 3), "");
+    EXPECT_EQ(copy.RowCount(), 3);
+    EXPECT_EQ(copy.FixedRows(), 1);
+
+    // The original's rows outlive the original in the copy.
+    original.reset();
+    EXPECT_EQ(copy.Cell(0, 0), "h1");
+    EXPECT_EQ(copy.Cell(1, 1), "b");
 }
 
 TEST(StringTable, ReloadingDoesNotGrowMemory) {

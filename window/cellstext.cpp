@@ -70,9 +70,12 @@ void AppendCell(QByteArray& text, std::string_view cell) {
     }
 }
 
+constexpr int kRowsBetweenStopChecks = 4096;
+
 }  // namespace
 
-QByteArray CellsAsText(const StringTable& table, const CellBlock& block) {
+QByteArray CellsAsText(const StringTable& table, const CellBlock& block,
+                       const std::stop_token& stop) {
     // Straight from the cells into one UTF-8 text reserved once: a whole table at capacity is
     // some fifteen million cells and a few hundred megabytes, too many for a text or a model
     // index of each, and twice as many bytes as UTF-16.
@@ -89,6 +92,10 @@ QByteArray CellsAsText(const StringTable& table, const CellBlock& block) {
     for (int row = block.firstRow; row <= block.lastRow; ++row) {
         if (row != block.firstRow) {
             text.append('\n');
+        }
+        // Asked now and then, as it costs an atomic read.
+        if ((row - block.firstRow) % kRowsBetweenStopChecks == 0 && stop.stop_requested()) {
+            break;
         }
         for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
             if (column != block.firstColumn) {

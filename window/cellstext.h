@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <stop_token>
 
 #include "tablestore/stringtable.h"
 
@@ -15,7 +16,9 @@ struct CellBlock {
 };
 
 // The block as UTF-8 text that a spreadsheet pastes as cells: each cell as the grid shows it,
-// cells separated by a tab, rows by a line end, none after the last.
-[[nodiscard]] QByteArray CellsAsText(const StringTable& table, const CellBlock& block);
+// cells separated by a tab, rows by a line end, none after the last. Once `stop` asks for it, it
+// ends soon with part of the text.
+[[nodiscard]] QByteArray CellsAsText(const StringTable& table, const CellBlock& block,
+                                     const std::stop_token& stop = {});
 
 }  // namespace staffmerge

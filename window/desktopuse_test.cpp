@@ -395,5 +395,16 @@ TEST_F(CopyTest, CtrlACopiesTheWholeGridWithItsHeaderRowFirst) {
     EXPECT_EQ(CopyWithKeys(), "Logon\nanna\njuergen\ncarl");
 }
 
+TEST_F(CopyTest, TheCopiedTextIsTheGridAsItWasAtCtrlC) {
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    Read("Firma;Name;Logon\r\nNeu;Nora Neu;nora\r\n", "Name;Logon\n");
+    ASSERT_EQ(grid->model()->index(0, 0).data().toString(), "Neu");
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("Firma\tName\tLogon\n"
+                                                                   "ACME\tAnna Alt\tanna\n"
+                                                                   "Beta\tJürgen Müller\tjuergen\n"
+                                                                   "Gamma\tCarl Chef\tcarl"));
+}
+
 }  // namespace
 }  // namespace staffmerge

@@ -5,11 +5,12 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QToolTip>
 #include <algorithm>
 
 #include "window/cellstext.h"
+#include "window/deferredtext.h"
+#include "window/messageboxes.h"
 
 namespace staffmerge {
 namespace {
@@ -56,11 +57,11 @@ void GridView::ShowFixedRowAsTableSays() {
     horizontalHeader()->setVisible(model_->HasFixedRow());
 }
 
-QByteArray GridView::SelectionAsText() const {
+std::optional<CellBlock> GridView::SelectedBlock() const {
     const QItemSelection selection = selectionModel()->selection();
     const QModelIndex current = currentIndex();
     if (selection.isEmpty() && !current.isValid()) {
-        return {};
+        return std::nullopt;
     }
     // The grid selects one rectangle at a time; its bounds are the block.
     int top = current.row();
@@ -79,23 +80,27 @@ QByteArray GridView::SelectionAsText() const {
             right = std::max(right, range.right());
         }
     }
-    const StringTable& table = model_->Table();
-    const int fixedRows = table.FixedRows();
+    const int fixedRows = model_->Table().FixedRows();
     const bool everyRow = top == 0 && bottom == model_->rowCount() - 1;
-    return CellsAsText(table, {everyRow ? 0 : top + fixedRows, bottom + fixedRows, left, right});
+    return CellBlock{everyRow ? 0 : top + fixedRows, bottom + fixedRows, left, right};
+}
+
+void GridView::CopySelection() {
+    const std::optional<CellBlock> block = SelectedBlock();
+    // The text is made from a snapshot of the table, so a Read meanwhile does not change what
+    // was copied; the snapshot shares the table's rows rather than copying them.
+    auto* copied = new DeferredText([table = model_->Table(), block](const std::stop_token& stop) {
+        return block ? CellsAsText(table, *block, stop) : QByteArray();
+    });
+    connect(copied, &DeferredText::Failed, this,
+            [this](const Failure& failure) { ShowErrorBox(window(), failure); });
+    QGuiApplication::clipboard()->setMimeData(copied);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
     // The table view itself would copy only the current cell.
     if (event->matches(QKeySequence::Copy)) {
-        // Handed over as the UTF-8 bytes themselves: Qt serves them to other programs as they
-        // are, and a whole table is not turned into a second, twice as large text first.
-        // Both names share the one text; the plain one is what other programs are offered.
-        const QByteArray text = SelectionAsText();
-        auto* copied = new QMimeData;
-        copied->setData(QStringLiteral("text/plain;charset=utf-8"), text);
-        copied->setData(QStringLiteral("text/plain"), text);
-        QGuiApplication::clipboard()->setMimeData(copied);
+        CopySelection();
         event->accept();
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QTableView>
+#include <optional>
 
+#include "window/cellstext.h"
 #include "window/tablemodel.h"
 
 namespace staffmerge {
@@ -22,10 +24,11 @@ public:
 
     GridView(TableModel* model, QWidget* parent);
 
-    // What Ctrl+C puts on the clipboard: the selected cells, or the current cell when none is
-    // selected. A selection of every row, as Ctrl+A makes, starts with the header row's cells of
-    // its columns, as the first line of a sheet holds the column titles.
-    [[nodiscard]] QByteArray SelectionAsText() const;
+    // Puts on the clipboard what Ctrl+C copies: the selected cells, or the current cell when none
+    // is selected. A selection of every row, as Ctrl+A makes, starts with the header row's cells
+    // of its columns, as the first line of a sheet holds the column titles. It returns at once;
+    // the text is made on a thread of its own.
+    void CopySelection();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,6 +36,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The cells CopySelection() copies, in the table's own rows; none when nothing is selected
+    // and there is no current cell.
+    [[nodiscard]] std::optional<CellBlock> SelectedBlock() const;
     void ShowFixedRowAsTableSays();
     // Shows `text` as the tooltip of `cell` if the text is wider than `room`, and says whether.
     bool ShowWholeTextIfCut(const QHelpEvent& help, const QString& text, int room,

@@ -51,6 +51,11 @@ TEST(CellsAsText, BreaksBecomeSpacesAndLettersStayWhole) {
                                    {1, 1, "\xC3\x85se"}});
     EXPECT_EQ(CellsAsText(table, {0, 1, 0, 1}),
               QString::fromUtf8("Ångström\ta b\nZeile zwei\tÅse").toUtf8());
+
+    // Asked to stop, it ends with part of the text at most.
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_LT(CellsAsText(table, {0, 1, 0, 1}, stop.get_token()).size(), 8);
 }
 
 TEST(ApplicationTitle, FileNameCutBeforeFirstDotRestLowerCase) {

@@ -1,6 +1,8 @@
 // Times the window at a large load, headless: from the click on "Read" until both views have
 // painted their rows, against the bare Read command on the same files, the time to scroll
-// from the first row to the last and back, and Ctrl+A, Ctrl+C on the whole directory grid.
+// from the first row to the last and back, and Ctrl+A, Ctrl+C on the whole directory grid: how long
+// the key holds the window, how long a page down takes while the text is being made, and when the
+// text is ready for a program that pastes it.
 //
 //   staffmerge_window_bench MASTER AD [RUNS]
 #include <QAbstractItemModel>
@@ -8,6 +10,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -61,8 +64,11 @@ struct Sample {
     double readShown = 0;
     double scrollDownUp = 0;
     double pageStep = 0;
-    double copyAll = 0;
-    qsizetype copiedChars = 0;
+    double firstPaintSelected = 0;
+    double copyKey = 0;
+    double pageWhileCopying = 0;
+    double copyReady = 0;
+    qsizetype copiedBytes = 0;
     int rows = 0;
 };
 
@@ -106,12 +112,27 @@ Sample RunOnce(const QString& master, const QString& ad) {
                       }) /
                       kPages;
 
-    // Ctrl+A, Ctrl+C as the user presses them, until the text is on the clipboard.
+    // Ctrl+A, Ctrl+C as the user presses them; then a page down, painted, while the text is being
+    // made; then the text asked for as a program that pastes it asks, which waits for the rest.
     directory->setFocus();
     QTest::keyClick(directory, Qt::Key_A, Qt::ControlModifier);
     QApplication::clipboard()->clear();
-    sample.copyAll = SecondsOf([&] { QTest::keyClick(directory, Qt::Key_C, Qt::ControlModifier); });
-    sample.copiedChars = QApplication::clipboard()->text().size();
+    // The first paint of a selection this large takes the view some 0.1 s by itself; it is kept
+    // out of the page down timed below.
+    sample.firstPaintSelected = SecondsOf([&] {
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        Paint(directory);
+    });
+    const auto pressed = Clock::now();
+    QTest::keyClick(directory, Qt::Key_C, Qt::ControlModifier);
+    sample.copyKey = std::chrono::duration<double>(Clock::now() - pressed).count();
+    sample.pageWhileCopying = SecondsOf([&] {
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        Paint(directory);
+    });
+    sample.copiedBytes =
+        QApplication::clipboard()->mimeData()->data("text/plain;charset=utf-8").size();
+    sample.copyReady = std::chrono::duration<double>(Clock::now() - pressed).count();
     QApplication::clipboard()->clear();
     return sample;
 }
@@ -140,22 +161,28 @@ int main(int argc, char** argv) {
         staffmerge::ReadCommand(arguments[1].toStdString(), arguments[2].toStdString(), employees,
                                 directory);
     }
-    std::vector<double> readCommand, readShown, ratio, scroll, page, copy;
+    std::vector<double> readCommand, readShown, ratio, scroll, page, firstPaintSelected, copyKey,
+        pageWhileCopying, copyReady;
     int rows = 0;
-    qsizetype copiedChars = 0;
+    qsizetype copiedBytes = 0;
     for (int run = 1; run <= runs; ++run) {
         const Sample sample = RunOnce(arguments[1], arguments[2]);
-        std::fprintf(
-            stderr, "run %d: read %.3f s, read shown %.3f s, scroll %.2f ms, copy %.3f s\n", run,
-            sample.readCommand, sample.readShown, sample.scrollDownUp * 1e3, sample.copyAll);
+        std::fprintf(stderr,
+                     "run %d: read %.3f s, read shown %.3f s, scroll %.2f ms, copy key %.2f ms, "
+                     "page while copying %.2f ms, copy ready %.3f s\n",
+                     run, sample.readCommand, sample.readShown, sample.scrollDownUp * 1e3,
+                     sample.copyKey * 1e3, sample.pageWhileCopying * 1e3, sample.copyReady);
         readCommand.push_back(sample.readCommand);
         readShown.push_back(sample.readShown);
         ratio.push_back(sample.readShown / sample.readCommand);
         scroll.push_back(sample.scrollDownUp);
         page.push_back(sample.pageStep);
-        copy.push_back(sample.copyAll);
+        firstPaintSelected.push_back(sample.firstPaintSelected);
+        copyKey.push_back(sample.copyKey);
+        pageWhileCopying.push_back(sample.pageWhileCopying);
+        copyReady.push_back(sample.copyReady);
         rows = sample.rows;
-        copiedChars = sample.copiedChars;
+        copiedBytes = sample.copiedBytes;
     }
     std::printf("rows shown in Gitter2          %d\n", rows);
     std::printf("Read command alone             %.3f s\n", Median(readCommand));
@@ -163,8 +190,12 @@ int main(int argc, char** argv) {
     std::printf("window / command, per run      %.2fx\n", Median(ratio));
     std::printf("scroll first -> last -> first  %.2f ms\n", Median(scroll) * 1e3);
     std::printf("one page down, painted         %.3f ms\n", Median(page) * 1e3);
-    std::printf("Ctrl+A, Ctrl+C on Gitter2      %.3f s (%lld characters)\n", Median(copy),
-                static_cast<long long>(copiedChars));
+    std::printf("Ctrl+A, first page painted     %.3f ms\n", Median(firstPaintSelected) * 1e3);
+    std::printf("Ctrl+C on all of Gitter2       %.3f ms until the window takes keys again\n",
+                Median(copyKey) * 1e3);
+    std::printf("  page down while copying      %.3f ms\n", Median(pageWhileCopying) * 1e3);
+    std::printf("  text ready for a paste       %.3f s (%lld bytes)\n", Median(copyReady),
+                static_cast<long long>(copiedBytes));
     std::printf("median of %d runs\n", runs);
     return 0;
 }
