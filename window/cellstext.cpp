@@ -1,6 +1,9 @@
 #include "window/cellstext.h"
 
 #include <QString>
+#include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "memory/hugepages.h"
 #include "window/decodefordisplay.h"
@@ -43,11 +46,9 @@ bool HoldsWideBreak(const char* begin, const char* end) {
     return false;
 }
 
-void AppendCell(QByteArray& text, std::string_view cell) {
-    const qsizetype start = text.size();
-    AppendUtf8ForDisplay(text, cell);
-    char* const begin = text.data() + start;
-    char* const end = text.data() + text.size();
+// Replaces what breaks the grid in the UTF-8 text [begin, end) and returns its new end; the text
+// never grows.
+char* ReplaceBreaks(char* begin, char* end) {
     if (HoldsWideBreak(begin, end)) {
         // Rare enough to take the long way round, character by character.
         QString shown = QString::fromUtf8(begin, end - begin);
@@ -56,9 +57,9 @@ void AppendCell(QByteArray& text, std::string_view cell) {
                 c = u' ';
             }
         }
-        text.truncate(start);
-        text.append(shown.toUtf8());
-        return;
+        const QByteArray replaced = shown.toUtf8();
+        std::memcpy(begin, replaced.constData(), static_cast<size_t>(replaced.size()));
+        return begin + replaced.size();
     }
     // Only ASCII bytes are characters of their own; a byte of 0x80 and above is part of a
     // longer one (0x85 ends "Å"), and the breaks among those were handled above.
@@ -68,43 +69,111 @@ void AppendCell(QByteArray& text, std::string_view cell) {
             *at = ' ';
         }
     }
+    return end;
 }
 
 constexpr int kRowsBetweenStopChecks = 4096;
+
+// Whether the cell is printable ASCII only, which most cells are: then its bytes are already the
+// text, with nothing to decode and no break to replace.
+bool IsPrintableAscii(std::string_view cell) {
+    bool outside = false;
+    for (const char c : cell) {
+        // Below 0x20 or from 0x80 on; one test a byte and no early exit, so it runs wide.
+        outside |= static_cast<unsigned char>(static_cast<unsigned char>(c) - 0x20) >= 0x60;
+    }
+    return !outside;
+}
+
+// Writes the text through a plain pointer into a buffer sized once: a check for room and a copy a
+// cell, where appending to the text would check its sharing and room for every piece.
+class TextWriter {
+public:
+    explicit TextWriter(qsizetype expected) {
+        text_.resize(std::max<qsizetype>(expected, 1));
+        AdviseHugePages(text_.data(), static_cast<size_t>(text_.size()));
+        Rebase(0);
+    }
+
+    void Put(char c) {
+        MakeRoom(1);
+        *at_++ = c;
+    }
+
+    void PutCell(std::string_view cell) {
+        if (IsPrintableAscii(cell)) {
+            Put(cell.data(), cell.size());
+            return;
+        }
+        MakeRoom(MaxUtf8ForDisplay(cell.size()));
+        char* const begin = at_;
+        at_ = ReplaceBreaks(begin, WriteUtf8ForDisplay(cell, begin));
+    }
+
+    [[nodiscard]] QByteArray Finish() && {
+        text_.truncate(at_ - text_.data());
+        return std::move(text_);
+    }
+
+private:
+    void Put(const char* bytes, size_t size) {
+        MakeRoom(size);
+        std::memcpy(at_, bytes, size);
+        at_ += size;
+    }
+
+    void MakeRoom(size_t size) {
+        if (static_cast<size_t>(end_ - at_) < size) {
+            const qsizetype written = at_ - text_.data();
+            // Only when many letters took more bytes than estimated; a half more each time.
+            text_.resize(
+                std::max(text_.size() + text_.size() / 2, written + static_cast<qsizetype>(size)));
+            Rebase(written);
+        }
+    }
+
+    void Rebase(qsizetype written) {
+        at_ = text_.data() + written;
+        end_ = text_.data() + text_.size();
+    }
+
+    QByteArray text_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+};
 
 }  // namespace
 
 QByteArray CellsAsText(const StringTable& table, const CellBlock& block,
                        const std::stop_token& stop) {
-    // Straight from the cells into one UTF-8 text reserved once: a whole table at capacity is
-    // some fifteen million cells and a few hundred megabytes, too many for a text or a model
-    // index of each, and twice as many bytes as UTF-16.
+    // Straight from the cells into one UTF-8 text sized once: a whole table at capacity is some
+    // fifteen million cells and a few hundred megabytes, too many for a text or a model index of
+    // each, and twice as many bytes as UTF-16.
+    // Asked now and then, as it costs an atomic read; often enough that a copy given up, as a
+    // newer one replaces it, ends within some milliseconds.
+    auto stopAsked = [&](int row) {
+        return (row - block.firstRow) % kRowsBetweenStopChecks == 0 && stop.stop_requested();
+    };
     qsizetype bytes = 0;
-    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+    for (int row = block.firstRow; row <= block.lastRow && !stopAsked(row); ++row) {
         for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
             bytes += static_cast<qsizetype>(table.Cell(column, row).size()) + 1;
         }
     }
     // Room for some 8-bit letters turning into two bytes of UTF-8; beyond that the text grows.
-    QByteArray text;
-    text.reserve(bytes + bytes / 16);
-    AdviseHugePages(text.data(), static_cast<size_t>(text.capacity()));
-    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+    TextWriter text(bytes + bytes / 16);
+    for (int row = block.firstRow; row <= block.lastRow && !stopAsked(row); ++row) {
         if (row != block.firstRow) {
-            text.append('\n');
-        }
-        // Asked now and then, as it costs an atomic read.
-        if ((row - block.firstRow) % kRowsBetweenStopChecks == 0 && stop.stop_requested()) {
-            break;
+            text.Put('\n');
         }
         for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
             if (column != block.firstColumn) {
-                text.append('\t');
+                text.Put('\t');
             }
-            AppendCell(text, table.Cell(column, row));
+            text.PutCell(table.Cell(column, row));
         }
     }
-    return text;
+    return std::move(text).Finish();
 }
 
 }  // namespace staffmerge

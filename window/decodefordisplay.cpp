@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace staffmerge {
 namespace {
@@ -30,17 +31,18 @@ bool IsAscii(std::string_view bytes) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-void AppendUtf8(QByteArray& text, char32_t code) {
+char* PutUtf8(char32_t code, char* out) {
     if (code < 0x80) {
-        text.append(static_cast<char>(code));
+        *out++ = static_cast<char>(code);
     } else if (code < 0x800) {
-        text.append(static_cast<char>(0xC0 | (code >> 6)));
-        text.append(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        text.append(static_cast<char>(0xE0 | (code >> 12)));
-        text.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        text.append(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
 }  // namespace
@@ -58,17 +60,18 @@ QString DecodeForDisplay(std::string_view bytes) {
     return utf8.hasError() ? FromCp1252(bytes) : decoded;
 }
 
-void AppendUtf8ForDisplay(QByteArray& text, std::string_view bytes) {
-    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+char* WriteUtf8ForDisplay(std::string_view bytes, char* out) {
     // Text that is UTF-8 already is shown as UTF-8, so its bytes are their own display form.
-    if (IsAscii(bytes) || view.isValidUtf8()) {
-        text.append(view);
-        return;
+    if (IsAscii(bytes) ||
+        QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8()) {
+        std::memcpy(out, bytes.data(), bytes.size());
+        return out + bytes.size();
     }
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        AppendUtf8(text, (byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte);
+        out = PutUtf8((byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte, out);
     }
+    return out;
 }
 
 }  // namespace staffmerge

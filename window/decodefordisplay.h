@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <string_view>
 
 namespace staffmerge {
@@ -9,7 +9,13 @@ namespace staffmerge {
 // The text shown for bytes (a cell, a message), which themselves are never changed: valid UTF-8
 // reads as UTF-8, anything else as Windows-1252, the 8-bit code page these exports usually use.
 [[nodiscard]] QString DecodeForDisplay(std::string_view bytes);
-// The same text as UTF-8, appended to `text`: many cells into one text without a QString of each.
-void AppendUtf8ForDisplay(QByteArray& text, std::string_view bytes);
+
+// The most bytes WriteUtf8ForDisplay writes for `size` bytes: a byte may turn into three.
+[[nodiscard]] constexpr size_t MaxUtf8ForDisplay(size_t size) noexcept {
+    return 3 * size;
+}
+// The same text as UTF-8, written at `out`, which has room for MaxUtf8ForDisplay(bytes.size());
+// returns where the text ends. Many cells go into one text this way without a QString of each.
+char* WriteUtf8ForDisplay(std::string_view bytes, char* out);
 
 }  // namespace staffmerge

@@ -36,9 +36,10 @@ TEST(DecodeForDisplay, Utf8WhenValidElseWindows1252) {
     for (const auto& c : cases) {
         EXPECT_EQ(DecodeForDisplay(c.bytes), c.shown) << c.bytes;
         // The UTF-8 form that copying uses says the same.
-        QByteArray utf8("before|");
-        AppendUtf8ForDisplay(utf8, c.bytes);
-        EXPECT_EQ(utf8, "before|" + c.shown.toUtf8()) << c.bytes;
+        std::string utf8(MaxUtf8ForDisplay(c.bytes.size()) + 1, '|');
+        const char* const end = WriteUtf8ForDisplay(c.bytes, utf8.data());
+        EXPECT_EQ(QByteArray(utf8.data(), end - utf8.data()), c.shown.toUtf8()) << c.bytes;
+        EXPECT_EQ(utf8.back(), '|') << "wrote beyond the room it asks for";
     }
 }
 
@@ -51,6 +52,17 @@ TEST(CellsAsText, BreaksBecomeSpacesAndLettersStayWhole) {
                                    {1, 1, "\xC3\x85se"}});
     EXPECT_EQ(CellsAsText(table, {0, 1, 0, 1}),
               QString::fromUtf8("Ångström\ta b\nZeile zwei\tÅse").toUtf8());
+
+    // Letters that take three bytes of UTF-8 for one byte in Windows-1252 ("€"), more than the
+    // text's first estimate holds.
+    StringTable euros(2);
+    const std::string manyEuros(1000, '\x80');
+    testsupport::LoadCells(euros, {{0, 0, manyEuros}, {1, 0, "x"}, {0, 1, manyEuros}});
+    QByteArray expected;
+    for (int i = 0; i < 1000; ++i) {
+        expected += "\xE2\x82\xAC";
+    }
+    EXPECT_EQ(CellsAsText(euros, {0, 1, 0, 1}), expected + "\tx\n" + expected + "\t");
 
     // Asked to stop, it ends with part of the text at most.
     std::stop_source stop;
