@@ -1,16 +1,22 @@
 #include "commands/joinresults.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace staffmerge {
 
 JoinResults::JoinResults(int employeeRows, int directoryRows)
     : merged_(static_cast<size_t>(std::max(employeeRows, 0))),
-      claimed_(static_cast<size_t>(std::max(directoryRows, 0))) {}
+      claimed_((static_cast<size_t>(std::max(directoryRows, 0)) + 63) / 64),
+      directoryRows_(std::max(directoryRows, 0)) {}
 
 int JoinResults::UnclaimedCount() const noexcept {
-    return static_cast<int>(std::count(claimed_.begin() + std::min<size_t>(claimed_.size(), 1),
-                                       claimed_.end(), uint8_t{0}));
+    // Row 0 is never claimed, so every bit set is a row below the header.
+    int claimed = 0;
+    for (const uint64_t bits : claimed_) {
+        claimed += std::popcount(bits);
+    }
+    return DirectoryCount() - claimed;
 }
 
 void JoinResults::RecordShadowed(int row, int countingRow) {
@@ -22,8 +28,11 @@ bool JoinResults::IsUnmatched(int employeeRow) const {
 }
 
 bool JoinResults::IsUnclaimed(int directoryRow) const {
-    return IsBelowHeader(claimed_, directoryRow) &&
-           claimed_[static_cast<size_t>(directoryRow)] == 0;
+    if (directoryRow < 1 || directoryRow >= directoryRows_) {
+        return false;
+    }
+    const auto row = static_cast<size_t>(directoryRow);
+    return (claimed_[row / 64] & (uint64_t{1} << (row % 64))) == 0;
 }
 
 int JoinResults::CountingRowOf(int directoryRow) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,9 +23,10 @@ public:
     void RecordMatch(int employeeRow, int directoryRow) {
         merged_[static_cast<size_t>(employeeRow)] = 1;
         ++mergedCount_;
-        // Only stored: the directory row lies anywhere, and a read of it first would wait for
-        // memory on every match. The claimed rows are counted when the count is asked for.
-        claimed_[static_cast<size_t>(directoryRow)] = 1;
+        // The directory row lies anywhere; a bit of it is found in the processor's cache, where
+        // a byte would mostly not be. The claimed rows are counted when the count is asked for.
+        const auto row = static_cast<size_t>(directoryRow);
+        claimed_[row / 64] |= uint64_t{1} << (row % 64);
     }
     // Directory row `row` has the same logon name as the earlier `countingRow`, which counts
     // instead. Rows are recorded in ascending order.
@@ -35,7 +37,7 @@ public:
     [[nodiscard]] int MergedCount() const noexcept { return mergedCount_; }
     [[nodiscard]] int UnmatchedCount() const noexcept { return EmployeeCount() - mergedCount_; }
     // Directory rows from row 1.
-    [[nodiscard]] int DirectoryCount() const noexcept { return RowsBelowHeader(claimed_); }
+    [[nodiscard]] int DirectoryCount() const noexcept { return std::max(directoryRows_ - 1, 0); }
     // Counts them: one look at every directory row's byte.
     [[nodiscard]] int UnclaimedCount() const noexcept;
     [[nodiscard]] int ShadowedCount() const noexcept { return static_cast<int>(shadowed_.size()); }
@@ -61,9 +63,13 @@ private:
         return row >= 1 && static_cast<size_t>(row) < rows.size();
     }
 
-    // One byte per table row: bytes are written without reading their neighbours first.
+    // One byte per employee row: employees come in order, and a byte is written without reading
+    // its neighbours first.
     std::vector<uint8_t> merged_;
-    std::vector<uint8_t> claimed_;
+    // One bit per directory row: they are claimed in any order, and a million bits (128 KiB) stay
+    // in the processor's cache where a million bytes would not.
+    std::vector<uint64_t> claimed_;
+    int directoryRows_ = 0;
     int mergedCount_ = 0;
     // Few in any real export, so a list in row order rather than a number for every row.
     std::vector<Shadowed> shadowed_;
