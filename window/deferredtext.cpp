@@ -53,12 +53,12 @@ bool DeferredText::hasFormat(const QString& mimeType) const {
     return TextFormats().contains(mimeType);
 }
 
-QVariant DeferredText::retrieveData(const QString& mimeType, QMetaType type) const {
+// The bytes themselves, whatever type is asked for: Qt turns them into a text where one is asked
+// for, from UTF-8.
+QVariant DeferredText::retrieveData(const QString& mimeType, QMetaType /*type*/) const {
     if (!hasFormat(mimeType)) {
         return {};
     }
-    // The bytes themselves: Qt turns them into a text where one is asked for, from UTF-8.
-    (void)type;
     return text_.get();
 }
 

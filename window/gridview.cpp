@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QToolTip>
 #include <algorithm>
+#include <memory>
 
 #include "window/cellstext.h"
+#include "window/commandrunner.h"
 #include "window/deferredtext.h"
 #include "window/messageboxes.h"
 
@@ -86,15 +88,20 @@ std::optional<CellBlock> GridView::SelectedBlock() const {
 }
 
 void GridView::CopySelection() {
-    const std::optional<CellBlock> block = SelectedBlock();
-    // The text is made from a snapshot of the table, so a Read meanwhile does not change what
-    // was copied; the snapshot shares the table's rows rather than copying them.
-    auto* copied = new DeferredText([table = model_->Table(), block](const std::stop_token& stop) {
-        return block ? CellsAsText(table, *block, stop) : QByteArray();
+    // Run as a command, so that even running out of memory here ends in the error box rather
+    // than in Qt's event loop.
+    RunCommand(window(), [this] {
+        const std::optional<CellBlock> block = SelectedBlock();
+        // The text is made from a snapshot of the table, so a Read meanwhile does not change
+        // what was copied; the snapshot shares the table's rows rather than copying them.
+        auto copied = std::make_unique<DeferredText>(
+            [table = model_->Table(), block](const std::stop_token& stop) {
+                return block ? CellsAsText(table, *block, stop) : QByteArray();
+            });
+        connect(copied.get(), &DeferredText::Failed, this,
+                [this](const Failure& failure) { ShowErrorBox(window(), failure); });
+        QGuiApplication::clipboard()->setMimeData(copied.release());
     });
-    connect(copied, &DeferredText::Failed, this,
-            [this](const Failure& failure) { ShowErrorBox(window(), failure); });
-    QGuiApplication::clipboard()->setMimeData(copied);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
