@@ -18,7 +18,8 @@ bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$bench_dir/.." && pwd)
 sizes=${SIZES:-10000 100000 1048560}
 runs=${RUNS:-5}
-peers=${PEERS:-mawk sqlite3 duckdb miller}
+# Set but empty, as in PEERS="", times staffmerge and `wc -l` alone.
+peers=${PEERS-mawk sqlite3 duckdb miller}
 limit=${LIMIT:-300}
 build_dir=$root/build/release
 batch=$build_dir/batch/staffmerge-batch
@@ -43,7 +44,9 @@ for peer in $peers; do
 done
 
 cd "$root"
-"$bench_dir/peers/install.sh" || die "installing the peers' tools failed"
+if [[ -n ${peers// /} ]]; then
+    "$bench_dir/peers/install.sh" || die "installing the peers' tools failed"
+fi
 [[ -x $timer ]] || die "GNU time is needed at $timer"
 # The benchmark programs are built only when asked for; the option stays on in build/release.
 cmake --preset release -DSTAFFMERGE_BENCH=ON >/dev/null || die "configuring the release preset failed"
