@@ -38,7 +38,7 @@ public:
     [[nodiscard]] int UnmatchedCount() const noexcept { return EmployeeCount() - mergedCount_; }
     // Directory rows from row 1.
     [[nodiscard]] int DirectoryCount() const noexcept { return std::max(directoryRows_ - 1, 0); }
-    // Counts them: one look at every directory row's byte.
+    // Counts them: one look at every directory row's bit.
     [[nodiscard]] int UnclaimedCount() const noexcept;
     [[nodiscard]] int ShadowedCount() const noexcept { return static_cast<int>(shadowed_.size()); }
 

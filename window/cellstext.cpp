@@ -146,11 +146,8 @@ private:
 
 QByteArray CellsAsText(const StringTable& table, const CellBlock& block,
                        const std::stop_token& stop) {
-    // Straight from the cells into one UTF-8 text sized once: a whole table at capacity is some
-    // fifteen million cells and a few hundred megabytes, too many for a text or a model index of
-    // each, and twice as many bytes as UTF-16.
-    // Asked now and then, as it costs an atomic read; often enough that a copy given up, as a
-    // newer one replaces it, ends within some milliseconds.
+    // The stop is asked for now and then, as it costs an atomic read; often enough that a copy
+    // given up, as a newer one replaces it, ends within some milliseconds.
     auto stopAsked = [&](int row) {
         return (row - block.firstRow) % kRowsBetweenStopChecks == 0 && stop.stop_requested();
     };
@@ -160,7 +157,10 @@ QByteArray CellsAsText(const StringTable& table, const CellBlock& block,
             bytes += static_cast<qsizetype>(table.Cell(column, row).size()) + 1;
         }
     }
-    // Room for some 8-bit letters turning into two bytes of UTF-8; beyond that the text grows.
+    // Straight from the cells into one UTF-8 text sized once: a whole table at capacity is some
+    // fifteen million cells and a few hundred megabytes, too many for a text or a model index of
+    // each, and twice as many bytes as UTF-16. The size leaves room for some 8-bit letters
+    // turning into two bytes of UTF-8; beyond that the text grows.
     TextWriter text(bytes + bytes / 16);
     for (int row = block.firstRow; row <= block.lastRow && !stopAsked(row); ++row) {
         if (row != block.firstRow) {
