@@ -145,7 +145,9 @@ TEST(StringTable, ReloadingDoesNotGrowMemory) {
     for (int i = 0; i < 10; ++i) {
         table.ReplaceLeadingRows(BlockOfRows(15, rows));
     }
-    EXPECT_LE(HeapBytesInUse(), afterFirst + 4096);
+    // A block kept too many is some 15 MB. The allocator's own bookkeeping drifts by a few hundred
+    // bytes a reload once earlier tests in the same process have shaped its heap.
+    EXPECT_LE(HeapBytesInUse(), afterFirst + 64 * 1024);
     EXPECT_EQ(table.Cell(14, 19999), std::string(20, 'x'));
 }
 
