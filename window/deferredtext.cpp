@@ -23,13 +23,6 @@ DeferredText::DeferredText(MakeText makeText)
     }
 }
 
-DeferredText::~DeferredText() {
-    worker_.request_stop();
-    if (worker_.joinable()) {
-        worker_.join();
-    }
-}
-
 void DeferredText::Make(const std::stop_token& stop) {
     QByteArray text;
     try {

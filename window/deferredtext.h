@@ -26,7 +26,7 @@ public:
     using MakeText = std::function<QByteArray(std::stop_token)>;
 
     explicit DeferredText(MakeText makeText);
-    ~DeferredText() override;
+    ~DeferredText() override = default;
     DeferredText(const DeferredText&) = delete;
     DeferredText& operator=(const DeferredText&) = delete;
 
@@ -49,7 +49,8 @@ private:
     MakeText makeText_;
     std::promise<QByteArray> made_;
     std::shared_future<QByteArray> text_;
-    // Last, so that it has stopped before anything it writes to goes.
+    // Last, so that it goes first: its end asks the work to stop and waits for it, before anything
+    // the work writes to goes.
     std::jthread worker_;
 };
 
