@@ -3,12 +3,12 @@
 #include <string>
 
 #include "batch/batchoptions.h"
-#include "commands/columns.h"
-#include "commands/readcommand.h"
-#include "commands/reports.h"
-#include "commands/writecommand.h"
 #include "errors/closingfullstop.h"
 #include "errors/failure.h"
+#include "loading/readcommand.h"
+#include "merge/columns.h"
+#include "merge/reports.h"
+#include "merge/writecommand.h"
 #include "staffmerge/version.h"
 #include "tablestore/stringtable.h"
 

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "commands/columns.h"
-#include "commands/readcommand.h"
-#include "commands/writecommand.h"
+#include "loading/readcommand.h"
+#include "merge/columns.h"
+#include "merge/writecommand.h"
 #include "tablestore/stringtable.h"
 
 int main(int argc, char** argv) {

@@ -10,11 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/columns.h"
-#include "commands/readcommand.h"
-#include "commands/writecommand.h"
 #include "fuzz/check.h"
 #include "fuzz/memoryfiles.h"
+#include "loading/readcommand.h"
+#include "loading/separator.h"
+#include "merge/columns.h"
+#include "merge/writecommand.h"
 #include "texttools/nextfield.h"
 
 namespace staffmerge::fuzz {
@@ -55,7 +56,7 @@ bool HasNineFields(std::string_view record) {
         if (record.empty()) {
             return false;
         }
-        NextField(record, columns::kSeparator, field);
+        NextField(record, kSeparator, field);
     }
     return record.empty();
 }

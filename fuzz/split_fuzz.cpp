@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "commands/tableloader.h"
 #include "fuzz/check.h"
+#include "loading/tableloader.h"
 #include "texttools/fieldsplitter.h"
 #include "texttools/linereader.h"
 

@@ -12,9 +12,9 @@
 #include <QWindow>
 #include <memory>
 
-#include "commands/columns.h"
-#include "commands/tableloader.h"
-#include "commands/writecommand.h"
+#include "loading/tableloader.h"
+#include "merge/columns.h"
+#include "merge/writecommand.h"
 #include "window/commandrunner.h"
 #include "window/decodefordisplay.h"
 #include "window/filenamecompleter.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "commands/joinresults.h"
+#include "merge/joinresults.h"
 
 namespace staffmerge {
 

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/columns.h"
-#include "commands/readcommand.h"
+#include "loading/readcommand.h"
+#include "merge/columns.h"
 #include "tablestore/stringtable.h"
 #include "window/mainwindow.h"
 

@@ -1,4 +1,4 @@
-#include "commands/tableloader.h"
+#include "loading/tableloader.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,10 +7,10 @@
 #include <thread>
 #include <utility>
 
-#include "commands/columns.h"
-#include "commands/workerthread.h"
 #include "errors/error.h"
 #include "fileio/filereader.h"
+#include "loading/separator.h"
+#include "loading/workerthread.h"
 #include "texttools/fieldsplitter.h"
 #include "texttools/linecounter.h"
 #include "texttools/linereader.h"
@@ -79,7 +79,7 @@ void SplitLines(char* bytes, size_t size, int columns, StoreRow storeRow) {
     std::string_view line;
     while (lines.Next(line)) {
         // Every column is cut, so a short line leaves empty cells and surplus fields are ignored.
-        SplitFields(line, columns::kSeparator, cells);
+        SplitFields(line, kSeparator, cells);
         storeRow(line, cells);
     }
 }

@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "commands/columns.h"
 #include "fileio/filewriter.h"
+#include "loading/separator.h"
+#include "merge/columns.h"
 
 namespace staffmerge {
 
@@ -13,7 +14,7 @@ namespace staffmerge {
 // quoted field running on to the next quote before a separator. Either goes in quotes, which
 // reads back as the field itself.
 inline void AppendSafeField(FileWriter& out, std::string_view value) {
-    if (value.find(columns::kSeparator) == std::string_view::npos && !value.starts_with('"')) {
+    if (value.find(kSeparator) == std::string_view::npos && !value.starts_with('"')) {
         out.Append(value);
     } else {
         out.Append("\"");

@@ -1,11 +1,11 @@
-#include "commands/readcommand.h"
+#include "loading/readcommand.h"
 
 #include <exception>
 #include <optional>
 #include <utility>
 
-#include "commands/tableloader.h"
-#include "commands/workerthread.h"
+#include "loading/tableloader.h"
+#include "loading/workerthread.h"
 
 namespace staffmerge {
 

@@ -1,4 +1,4 @@
-#include "commands/workerthread.h"
+#include "loading/workerthread.h"
 
 #include <system_error>
 #include <utility>

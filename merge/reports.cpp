@@ -1,8 +1,9 @@
-#include "commands/reports.h"
+#include "merge/reports.h"
 
-#include "commands/columns.h"
-#include "commands/safefield.h"
 #include "fileio/filewriter.h"
+#include "loading/separator.h"
+#include "merge/columns.h"
+#include "merge/safefield.h"
 
 namespace staffmerge {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 void AppendRow(FileWriter& out, const StringTable& table, int row) {
     for (int column = 0; column < table.ColumnCount(); ++column) {
         if (column > 0) {
-            out.Append(std::string_view(&columns::kSeparator, 1));
+            out.Append(std::string_view(&kSeparator, 1));
         }
         // A cell no file ever filled (the header of an empty export) is a view of no bytes at
         // all, which the writer must not be handed; empty, it adds nothing anyway.

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "commands/joinresults.h"
 #include "memory/podarray.h"
+#include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {

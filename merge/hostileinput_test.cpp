@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "commands/columns.h"
+#include "merge/columns.h"
+#include "merge/mergefixture.h"
 #include "testsupport/expecterror.h"
-#include "testsupport/mergefixture.h"
 
 namespace staffmerge {
 namespace {

@@ -1,4 +1,4 @@
-#include "commands/tableloader.h"
+#include "loading/tableloader.h"
 
 #include <gtest/gtest.h>
 

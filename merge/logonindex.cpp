@@ -1,10 +1,10 @@
-#include "commands/logonindex.h"
+#include "merge/logonindex.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "commands/columns.h"
+#include "merge/columns.h"
 
 namespace staffmerge {
 namespace {

@@ -1,11 +1,11 @@
-#include "commands/logonindex.h"
+#include "merge/logonindex.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "commands/columns.h"
+#include "merge/columns.h"
 #include "testsupport/tables.h"
 
 namespace staffmerge {

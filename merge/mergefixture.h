@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "commands/columns.h"
-#include "commands/readcommand.h"
-#include "commands/writecommand.h"
+#include "loading/readcommand.h"
+#include "merge/columns.h"
+#include "merge/writecommand.h"
 #include "tablestore/stringtable.h"
 #include "testsupport/tempdir.h"
 

@@ -1,13 +1,13 @@
-#include "commands/joinresults.h"
+#include "merge/joinresults.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "commands/columns.h"
-#include "commands/readcommand.h"
-#include "commands/writecommand.h"
+#include "loading/readcommand.h"
+#include "merge/columns.h"
+#include "merge/writecommand.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {

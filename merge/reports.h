@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "commands/joinresults.h"
 #include "fileio/systemcalls.h"
+#include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {

@@ -17,7 +17,6 @@ inline constexpr int kDirectoryLogon = 1;
 inline constexpr int kFirstContact = 9;  // department, job title, manager, telephone, mobile, SMTP
 inline constexpr int kLastContact = 14;
 
-inline constexpr char kSeparator = ';';
 // Every line this program writes ends so, whatever the lines it read ended with.
 inline constexpr std::string_view kLineEnd = "\r\n";
 

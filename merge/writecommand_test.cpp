@@ -1,14 +1,15 @@
-#include "commands/writecommand.h"
+#include "merge/writecommand.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "commands/columns.h"
 #include "errors/ioerror.h"
+#include "loading/separator.h"
+#include "merge/columns.h"
+#include "merge/mergefixture.h"
 #include "testsupport/ioerrorcode.h"
-#include "testsupport/mergefixture.h"
 #include "testsupport/tempdir.h"
 #if !defined(_WIN32)
 #include <sys/stat.h>
@@ -60,7 +61,7 @@ std::vector<std::vector<std::string>> SplitRecords(std::string_view merged) {
         records.emplace_back();
         std::string_view field;
         for (int i = 0; i < 9 && !rest.empty(); ++i) {
-            NextField(rest, columns::kSeparator, field);
+            NextField(rest, kSeparator, field);
             records.back().emplace_back(field);
         }
         records.back().emplace_back(rest);

@@ -1,9 +1,9 @@
-#include "commands/writecommand.h"
+#include "merge/writecommand.h"
 
-#include "commands/columns.h"
-#include "commands/logonindex.h"
-#include "commands/safefield.h"
 #include "fileio/filewriter.h"
+#include "merge/columns.h"
+#include "merge/logonindex.h"
+#include "merge/safefield.h"
 
 namespace staffmerge {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "commands/joinresults.h"
 #include "fileio/systemcalls.h"
+#include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {

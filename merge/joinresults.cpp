@@ -1,4 +1,4 @@
-#include "commands/joinresults.h"
+#include "merge/joinresults.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "commands/readcommand.h"
+#include "loading/readcommand.h"
 
 #include <gtest/gtest.h>
 

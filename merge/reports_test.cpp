@@ -1,12 +1,12 @@
-#include "commands/reports.h"
+#include "merge/reports.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "commands/columns.h"
-#include "commands/readcommand.h"
-#include "commands/writecommand.h"
+#include "loading/readcommand.h"
+#include "merge/columns.h"
+#include "merge/writecommand.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
