@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
 #include <QUrl>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -50,6 +52,29 @@ protected:
     }
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
     QTableView* Grid(const char* name) { return Find<QTableView>(name); }
+
+    // Puts the focus on `widget` in the active window; a completion list may have taken both.
+    void FocusOn(QWidget* widget) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        widget->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }));
+    }
+
+    // The file model the edits complete from, with these folders and their number of entries
+    // listed: the folders are listed in the background; listed first, a list answers each key at
+    // once and no late listing changes it under the pointer.
+    QFileSystemModel* ListedFiles(std::initializer_list<std::pair<QString, int>> folders) {
+        auto* files = qobject_cast<QFileSystemModel*>(Edit("Master")->completer()->model());
+        EXPECT_NE(files, nullptr);
+        for (const auto& [folder, entries] : folders) {
+            const QModelIndex listed = files->index(folder);
+            files->fetchMore(listed);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return files->rowCount(listed) == entries; }))
+                << folder.toStdString();
+        }
+        return files;
+    }
 
     // Reads the two files into the grids as a click on Read does.
     void Read(const std::string& master, const std::string& ad) {
@@ -148,16 +173,7 @@ TEST_F(DesktopUseTest, EditsCompleteFileAndFolderNames) {
     WriteBytes(dir.File("gamma/delta.csv"), "");
     const CurrentFolder inTestFolder(dir.Path());
     const QString absolute = QString::fromStdString(dir.Path());
-    // The folders are listed in the background; listed first, the list answers each key at once
-    // and no late listing changes it under the pointer.
-    auto* files = qobject_cast<QFileSystemModel*>(Edit("Master")->completer()->model());
-    ASSERT_NE(files, nullptr);
-    for (const auto& [folder, entries] : {std::pair{absolute, 3}, {absolute + "/gamma", 1}}) {
-        const QModelIndex listed = files->index(folder);
-        files->fetchMore(listed);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(listed) == entries; }))
-            << folder.toStdString();
-    }
+    ASSERT_NE(ListedFiles({{absolute, 3}, {absolute + "/gamma", 1}}), nullptr);
 
     // Keys typed after the text the edit already holds.
     const struct {
@@ -173,11 +189,7 @@ TEST_F(DesktopUseTest, EditsCompleteFileAndFolderNames) {
     };
     for (const auto& c : cases) {
         QLineEdit* edit = Edit(c.edit);
-        // The list took the focus while it was open; the window gets it back first.
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        edit->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+        FocusOn(edit);
         edit->setText(c.held);
         QTest::keyClicks(edit, c.typed);
         QAbstractItemView* popup = edit->completer()->popup();
@@ -191,6 +203,52 @@ TEST_F(DesktopUseTest, EditsCompleteFileAndFolderNames) {
         EXPECT_EQ(edit->text(), c.completed) << c.typed.toStdString();
         EXPECT_FALSE(popup->isVisible());
     }
+}
+
+TEST_F(DesktopUseTest, AFolderThatChangesOpensNoListWhereNobodyTypes) {
+    WriteBytes(dir.File("alpha.csv"), "");
+    const QString folder = QString::fromStdString(dir.Path());
+    QFileSystemModel* files = ListedFiles({{folder, 1}});
+    ASSERT_NE(files, nullptr);
+    const char* const inputs[] = {"Master", "AD"};
+    // As in the fault's report: a name typed into each input edit, each list closed by Escape.
+    for (const char* name : inputs) {
+        QLineEdit* edit = Edit(name);
+        FocusOn(edit);
+        edit->setText(folder + "/");
+        QTest::keyClicks(edit, "al");
+        QAbstractItemView* popup = edit->completer()->popup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000)) << name;
+        QTest::keyClick(popup, Qt::Key_Escape);
+        ASSERT_FALSE(popup->isVisible()) << name;
+    }
+
+    // Then a file lands in the folder (a Write into it, another program saving there): first
+    // with the focus on Read, then back in an edit where nothing is typed.
+    int filesWritten = 0;
+    const std::initializer_list<QWidget*> elsewhere = {Find<QPushButton>("Button1"),
+                                                       Edit("Master")};
+    for (QWidget* focus : elsewhere) {
+        FocusOn(focus);
+        QSignalSpy listed(files, &QFileSystemModel::directoryLoaded);
+        WriteBytes(dir.File("alpha" + std::to_string(++filesWritten) + ".csv"), "");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !listed.isEmpty(); }, 10000))
+            << "the model never saw the folder change";
+        QTest::qWait(100);
+        for (const char* name : inputs) {
+            EXPECT_FALSE(Edit(name)->completer()->popup()->isVisible())
+                << name << " with the focus on " << focus->objectName().toStdString();
+        }
+    }
+
+    // Keys typed into a folder not listed yet still get their list when the listing comes in.
+    QDir(folder).mkdir("later");
+    WriteBytes(dir.File("later/omega.csv"), "");
+    QLineEdit* edit = Edit("AD");
+    FocusOn(edit);
+    edit->setText(folder + "/later/");
+    QTest::keyClicks(edit, "o");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->completer()->popup()->isVisible(); }, 5000));
 }
 
 // What a drag over the window and a drop at `at` (window coordinates) did, delivered to the

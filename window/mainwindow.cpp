@@ -182,7 +182,7 @@ void MainWindow::HelpWithFileNames() {
     auto* files = new QFileSystemModel(this);
     files->setRootPath(QString());
     for (QLineEdit* edit : {employeeListEdit_, directoryExportEdit_, mergedFileEdit_}) {
-        edit->setCompleter(new FileNameCompleter(files, edit));
+        new FileNameCompleter(files, edit);
     }
 
     // A file dropped on a grid names the file that fills it.
