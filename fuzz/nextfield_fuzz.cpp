@@ -1,13 +1,15 @@
-// Walks a line of any bytes with the field splitter. Each call must cut off exactly what the
-// field came from and what ended it (the first separator, or for a quoted field the first quote
-// directly followed by the separator; the whole rest when there is none), so the rest only ever
-// shrinks and a walk ends.
+// Walks a line of any bytes with the field splitter, with the wide searches and the portable ones.
+// Each call must give the field and the rest that the plain reference splitter gives, and cut off
+// exactly what the field came from and what ended it (the first separator, or for a quoted field
+// the first quote directly followed by the separator; the whole rest when there is none), so the
+// rest only ever shrinks and a walk ends.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "fuzz/check.h"
+#include "testsupport/referencesplitter.h"
 #include "texttools/nextfield.h"
 
 namespace staffmerge::fuzz {
@@ -56,20 +58,28 @@ void CheckCut(std::string_view before, std::string_view field, std::string_view 
     }
 }
 
-}  // namespace
-}  // namespace staffmerge::fuzz
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using staffmerge::fuzz::Check;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+template <typename Scan>
+void Walk(const std::string& bytes) {
     std::string_view line(bytes);
     std::string_view field;
     size_t calls = 0;
     do {
         const std::string_view before = line;
-        staffmerge::NextField(line, staffmerge::fuzz::kSeparator, field);
-        staffmerge::fuzz::CheckCut(before, field, line);
-        Check(++calls <= size + 1);
+        const testsupport::ReferenceCut expected =
+            testsupport::ReferenceNextField(std::string(line), kSeparator);
+        NextField<Scan>(line, kSeparator, field, bytes.data());
+        Check(field == expected.field && line == expected.rest);
+        CheckCut(before, field, line);
+        Check(++calls <= bytes.size() + 1);
     } while (!line.empty());
+}
+
+}  // namespace
+}  // namespace staffmerge::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    staffmerge::fuzz::Walk<staffmerge::scan::Best>(bytes);
+    staffmerge::fuzz::Walk<staffmerge::scan::Portable>(bytes);
     return 0;
 }

@@ -16,7 +16,7 @@
 #include "loading/separator.h"
 #include "merge/columns.h"
 #include "merge/writecommand.h"
-#include "texttools/nextfield.h"
+#include "testsupport/referencesplitter.h"
 
 namespace staffmerge::fuzz {
 namespace {
@@ -51,14 +51,14 @@ std::vector<std::string> ExpectedRecordEnds(const StringTable& employees,
 }
 
 bool HasNineFields(std::string_view record) {
-    std::string_view field;
+    std::string rest(record);
     for (int i = 0; i < kMergedFields; ++i) {
-        if (record.empty()) {
+        if (rest.empty()) {
             return false;
         }
-        NextField(record, kSeparator, field);
+        rest = testsupport::ReferenceNextField(rest, kSeparator).rest;
     }
-    return record.empty();
+    return rest.empty();
 }
 
 }  // namespace

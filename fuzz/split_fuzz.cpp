@@ -1,7 +1,8 @@
 // Splits a file of any bytes into rows the way loading does, cut into pieces at marked line starts
 // and split on several threads with the wide searches, and checks the rows against one plain walk
-// over the same bytes with the byte-at-a-time searches: the same rows, cell for cell, whatever the
-// pieces, the marks and the places of CRs, quotes and Ctrl-Z.
+// over the same bytes with the byte-at-a-time line searches and the plain reference splitter: the
+// same rows, cell for cell, whatever the pieces, the marks and the places of CRs, quotes and
+// Ctrl-Z.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -14,7 +15,7 @@
 
 #include "fuzz/check.h"
 #include "loading/tableloader.h"
-#include "texttools/fieldsplitter.h"
+#include "testsupport/referencesplitter.h"
 #include "texttools/linereader.h"
 
 namespace staffmerge::fuzz {
@@ -24,12 +25,12 @@ constexpr int kColumns = 15;
 
 std::vector<std::string> PlainCells(std::string bytes) {
     BasicLineReader<scan::Portable> lines(bytes.data(), bytes.size());
-    std::vector<std::string_view> row(kColumns);
     std::vector<std::string> cells;
     std::string_view line;
     while (lines.Next(line)) {
-        SplitFields<scan::Portable>(line, ';', row);
-        cells.insert(cells.end(), row.begin(), row.end());
+        std::vector<std::string> row =
+            testsupport::ReferenceFieldsAndRest(std::string(line), ';', kColumns);
+        cells.insert(cells.end(), row.begin(), row.end() - 1);  // what follows the last is ignored
     }
     return cells;
 }

@@ -11,9 +11,9 @@
 #include "fileio/filereader.h"
 #include "loading/separator.h"
 #include "loading/workerthread.h"
-#include "texttools/fieldsplitter.h"
 #include "texttools/linecounter.h"
 #include "texttools/linereader.h"
+#include "texttools/nextfield.h"
 
 namespace staffmerge {
 namespace {

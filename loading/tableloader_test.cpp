@@ -14,7 +14,7 @@
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/systemerrors.h"
 #include "testsupport/tempdir.h"
-#include "texttools/fieldsplitter.h"
+#include "texttools/nextfield.h"
 #include "texttools/linereader.h"
 
 namespace staffmerge {

@@ -10,13 +10,13 @@
 #include "merge/columns.h"
 #include "merge/mergefixture.h"
 #include "testsupport/ioerrorcode.h"
+#include "testsupport/referencesplitter.h"
 #include "testsupport/tempdir.h"
 #if !defined(_WIN32)
 #include <sys/stat.h>
 
 #include "testsupport/subprocess.h"
 #endif
-#include "texttools/nextfield.h"
 
 namespace staffmerge {
 namespace {
@@ -49,22 +49,16 @@ TEST_F(WriteCommandTest, MergesOnTheLogonName) {
             "\"+49 1\";\"+49 2\";\"jan@firma.de\";\r\n");
 }
 
-// Each merged line after the header, split as a reader splits it: its fields and, last, what
-// is left after the ninth.
+// Each merged line after the header, split by the plain reference splitter: its nine fields and,
+// last, what is left after the ninth.
 std::vector<std::vector<std::string>> SplitRecords(std::string_view merged) {
     std::vector<std::vector<std::string>> records;
     merged.remove_prefix(std::min(merged.size(), kMergedHeaderLine.size()));
     while (!merged.empty()) {
         const size_t end = merged.find("\r\n");
-        std::string_view rest = merged.substr(0, end);
+        records.push_back(
+            testsupport::ReferenceFieldsAndRest(std::string(merged.substr(0, end)), kSeparator, 9));
         merged.remove_prefix(end == std::string_view::npos ? merged.size() : end + 2);
-        records.emplace_back();
-        std::string_view field;
-        for (int i = 0; i < 9 && !rest.empty(); ++i) {
-            NextField(rest, kSeparator, field);
-            records.back().emplace_back(field);
-        }
-        records.back().emplace_back(rest);
     }
     return records;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
+
+#include "texttools/widescan.h"
 
 namespace staffmerge {
 
@@ -9,7 +13,60 @@ namespace staffmerge {
 // to the first quote that is directly followed by the separator, so the separator may stand
 // inside it. Quotes are never unescaped; every input yields a field. `field` is always a piece of
 // the bytes `line` looked at, so a caller that keeps those bytes alive can keep the field without
-// copying it.
-void NextField(std::string_view& line, char separator, std::string_view& field);
+// copying it. `Scan` holds the searches (see widescan.h); `floor` is where the bytes that may be
+// read begin: the start of `line` or earlier.
+template <typename Scan = scan::Best>
+inline void NextField(std::string_view& line, char separator, std::string_view& field,
+                      const char* floor) {
+    if (line.empty()) {
+        field = {};
+        return;
+    }
+    const char* begin = line.data();
+    const char* const end = begin + line.size();
+    const bool quoted = *begin == scan::kQuote;
+    const char* fieldEnd;
+    if (quoted) {
+        ++begin;
+        fieldEnd = Scan::FindQuoteBefore(floor, begin, end, separator);
+        // With no quote before a separator, a quote at the very end still closes the field.
+        if (fieldEnd == end && begin != end && end[-1] == scan::kQuote) {
+            fieldEnd = end - 1;
+        }
+    } else {
+        fieldEnd = Scan::FindByte(floor, begin, end, separator);
+    }
+
+    // Blanks are the bytes up to 32; unquoted fields lose a trailing quote too, a leading one
+    // always stays.
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    const char* first = begin;
+    const char* last = fieldEnd;
+    while (first < last && blank(*first)) {
+        ++first;
+    }
+    while (last > first && blank(last[-1])) {
+        --last;
+    }
+    if (last > first && last[-1] == scan::kQuote) {
+        --last;
+    }
+    field = std::string_view(first, static_cast<size_t>(last - first));
+
+    // A quoted field takes its closing quote and the separator with it.
+    const size_t taken = static_cast<size_t>(fieldEnd - begin) + (quoted ? 2 : 1);
+    const size_t left = static_cast<size_t>(end - begin);
+    line = taken >= left ? std::string_view() : std::string_view(begin + taken, left - taken);
+}
+
+// Cuts as many fields off `line` as `fields` holds, as that many calls of NextField would: a
+// short line leaves the last ones empty, and what follows the last one is ignored.
+template <typename Scan = scan::Best>
+inline void SplitFields(std::string_view line, char separator, std::span<std::string_view> fields) {
+    const char* const floor = line.data();
+    for (std::string_view& field : fields) {
+        NextField<Scan>(line, separator, field, floor);
+    }
+}
 
 }  // namespace staffmerge
