@@ -181,13 +181,10 @@ TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
     }
 }
 
-#if defined(_WIN32)
-TEST(BatchSystemFailures, LinuxOnlyCasesSkipped) {
-    GTEST_SKIP() << "a lowered limit of open files and dropping root's privileges need a forked "
-                    "child and RLIMIT_NOFILE; Windows has neither, and the read-only and sharing "
-                    "cases of batch_windows_test take their place";
-}
-#else
+// Linux only: a lowered limit of open files and dropping root's privileges need a forked child
+// and RLIMIT_NOFILE. Windows has neither; the read-only and sharing cases of batch_windows_test
+// take their place there.
+#if !defined(_WIN32)
 // Failures the system itself causes, each in a child process that lowers its limit of open files
 // or drops root's privileges (root opens every file whatever its permissions). The child runs
 // the batch command in process, so that no program has to be loaded under the lowered limit, and

@@ -110,13 +110,10 @@ TEST(ReadWholeFile, SystemCallFailuresCloseTheFile) {
     }
 }
 
-#if defined(_WIN32)
-TEST(ReadWholeFile, LinuxOnlyCasesSkipped) {
-    GTEST_SKIP() << "access denied to an ordinary user (dropping root's privileges in a forked "
-                    "child) and too many open files (a lowered RLIMIT_NOFILE) have no Windows "
-                    "counterpart: Windows has neither fork nor a small handle limit";
-}
-#else
+// Linux only: access denied to an ordinary user (dropping root's privileges in a forked child)
+// and too many open files (a lowered RLIMIT_NOFILE). Windows has neither fork nor a small handle
+// limit.
+#if !defined(_WIN32)
 TEST(ReadWholeFile, AccessDeniedForAnOrdinaryUser) {
     const testsupport::TempDir dir;
     testsupport::WriteBytes(dir.File("secret.csv"), "x");

@@ -104,12 +104,9 @@ TEST(FileWriter, ReadOnlyFileIsAccessDenied) {
                                  std::filesystem::perm_options::add);
     EXPECT_EQ(testsupport::ReadBytes(target), "alt");
 }
-
-TEST(FileWriter, LinuxOnlyCasesSkipped) {
-    GTEST_SKIP() << "writing to a running program's file is refused by the sharing rule on "
-                    "Windows, which systemcalls_windows_test covers";
-}
 #else
+// Writing to a running program's file is Linux only: on Windows the sharing rule refuses it, as
+// batch_windows_test shows with a file another program holds open for writing.
 TEST(FileWriter, ReadOnlyFileIsAccessDeniedForAnOrdinaryUser) {
     const testsupport::TempDir dir;
     const std::string target = dir.File("readonly.csv");

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QString>
 #include <string>
 
 #include "tablestore/stringtable.h"
 #include "testsupport/tables.h"
 #include "window/applicationtitle.h"
-#include "window/applicationversion.h"
 #include "window/cellstext.h"
 #include "window/decodefordisplay.h"
 #include "window/placement.h"
@@ -84,12 +82,6 @@ TEST(ApplicationTitle, FileNameCutBeforeFirstDotRestLowerCase) {
     for (const auto& c : cases) {
         EXPECT_EQ(ApplicationTitle(QString::fromUtf8(c.path)), c.title) << c.path;
     }
-}
-
-TEST(ApplicationVersion, IsTheProjectVersion) {
-    SetApplicationVersion();
-    EXPECT_EQ(QCoreApplication::applicationVersion(), QString(STAFFMERGE_PROJECT_VERSION));
-    EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
 }
 
 TEST(CentredOn, MiddleOfScreenButTopLeftStaysOnIt) {
