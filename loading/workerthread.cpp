@@ -5,9 +5,10 @@
 
 namespace staffmerge {
 
-WorkerThread::WorkerThread(std::function<void()> work) : work_(std::move(work)) {
+WorkerThread::WorkerThread(std::function<void()> work, ThreadStarter start)
+    : work_(std::move(work)) {
     try {
-        thread_ = std::thread([this] { Run(); });
+        thread_ = start([this] { Run(); });
     } catch (const std::system_error&) {
         Run();  // out of threads: the work is done all the same, only not alongside
     }
@@ -17,6 +18,10 @@ WorkerThread::~WorkerThread() {
     if (thread_.joinable()) {
         thread_.join();
     }
+}
+
+std::thread WorkerThread::StartThread(std::function<void()> body) {
+    return std::thread(std::move(body));
 }
 
 void WorkerThread::Wait() {

@@ -12,7 +12,12 @@ namespace staffmerge {
 // the caller's thread instead: slower, never wrong.
 class WorkerThread {
 public:
-    explicit WorkerThread(std::function<void()> work);
+    // Starts a thread that runs `body`, or throws std::system_error as std::thread does when the
+    // system has no thread to give; a test passes one that always throws.
+    using ThreadStarter = std::thread (*)(std::function<void()> body);
+    static std::thread StartThread(std::function<void()> body);
+
+    explicit WorkerThread(std::function<void()> work, ThreadStarter start = StartThread);
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
