@@ -68,10 +68,13 @@ void RowBlock::PrefetchRow(int row) const {
     const size_t first = static_cast<size_t>(row) * static_cast<size_t>(columns_);
     const char* const begin = static_cast<const char*>(spans_.AddressOf(first));
     const char* const end = begin + static_cast<size_t>(columns_) * sizeof(Span);
-    // From the start of the cache line the row begins in, one fetch for each line it touches.
-    for (const char* line = begin - reinterpret_cast<uintptr_t>(begin) % kCacheLine; line < end;
-         line += kCacheLine) {
-        __builtin_prefetch(line);
+    // One fetch for each cache line the row touches: its first byte, then each line start after
+    // it. The steps stay within the row, since even a pointer that is never read must not point
+    // before the array or beyond its end.
+    for (const char* at = begin; at < end;) {
+        __builtin_prefetch(at);
+        const size_t toNextLine = kCacheLine - reinterpret_cast<uintptr_t>(at) % kCacheLine;
+        at += std::min(toNextLine, static_cast<size_t>(end - at));
     }
 }
 
