@@ -22,18 +22,22 @@ TEST(ByteBuffer, GrowingKeepsTheBytes) {
     }
 }
 
-TEST(PodArray, PushesAssignsAndGrows) {
+TEST(PodArray, GrowsStepByStepKeepingItsValuesAndAssigns) {
     struct Pair {
         int a;
         long b;
     };
     PodArray<Pair> pairs;
-    for (int i = 0; i < 100000; ++i) {
-        pairs.PushBack(Pair{i, -i});
+    constexpr int kCount = 100000;
+    for (int i = 0; i < kCount; ++i) {
+        pairs.Resize(static_cast<size_t>(i) + 1);
+        pairs.Set(static_cast<size_t>(i), Pair{i, -i});
     }
-    ASSERT_EQ(pairs.Size(), 100000u);
-    EXPECT_EQ(pairs[0].a, 0);
-    EXPECT_EQ(pairs[99999].b, -99999);
+    ASSERT_EQ(pairs.Size(), size_t{kCount});
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(pairs[static_cast<size_t>(i)].a, i);
+        ASSERT_EQ(pairs[static_cast<size_t>(i)].b, -i);
+    }
     pairs.Set(5, Pair{7, 8});
     EXPECT_EQ(pairs[5].b, 8);
 

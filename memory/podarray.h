@@ -21,15 +21,6 @@ public:
 
     [[nodiscard]] size_t Size() const noexcept { return size_; }
 
-    void PushBack(const T& value) {
-        if ((size_ + 1) * sizeof(T) > bytes_.Capacity()) {
-            bytes_.SetSize(size_ * sizeof(T));
-            bytes_.Reserve(size_ == 0 ? 16 * sizeof(T) : bytes_.Capacity() * 2);
-        }
-        std::memcpy(bytes_.Data() + size_ * sizeof(T), &value, sizeof(T));
-        ++size_;
-    }
-
     // Grows to `count` values, the new ones unset until Set() writes them; keeps the others.
     // Beyond the capacity it at least doubles it, so growing step by step stays cheap.
     void Resize(size_t count) {
