@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -74,7 +75,7 @@ struct Wide {
         };
         for (; end - at >= 17; at += 16) {
             if (const unsigned found = pairs(at)) {
-                return at + __builtin_ctz(found);
+                return at + std::countr_zero(found);
             }
         }
         const ptrdiff_t left = end - at;  // pairs may start at the first left - 1 of these
@@ -85,7 +86,7 @@ struct Wide {
             return Portable::FindQuoteBefore(floor, at, end, separator);
         }
         const unsigned found = pairs(end - 17) >> (17 - left);
-        return found == 0 ? end : at + __builtin_ctz(found);
+        return found == 0 ? end : at + std::countr_zero(found);
     }
 
 private:
@@ -100,7 +101,7 @@ private:
     static const char* Find(const char* floor, const char* at, const char* end, Match match) {
         for (; end - at >= 16; at += 16) {
             if (const unsigned found = Mask(match(Load(at)))) {
-                return at + __builtin_ctz(found);
+                return at + std::countr_zero(found);
             }
         }
         const ptrdiff_t left = end - at;
@@ -116,7 +117,7 @@ private:
         }
         // The last 16 bytes before the end, of which the first 16 - left were looked at already.
         const unsigned found = Mask(match(Load(end - 16))) >> (16 - left);
-        return found == 0 ? end : at + __builtin_ctz(found);
+        return found == 0 ? end : at + std::countr_zero(found);
     }
 };
 
