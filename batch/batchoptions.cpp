@@ -32,7 +32,7 @@ std::string QuotedFile(const std::filesystem::path& file) {
 
 // Whether an argument in the system's own characters is this ASCII text: option names are
 // ASCII, so they compare character by character on either system.
-bool Is(const Native& text, std::string_view ascii) {
+bool EqualsAscii(const Native& text, std::string_view ascii) {
     return std::equal(text.begin(), text.end(), ascii.begin(), ascii.end(),
                       [](auto a, char b) { return a == static_cast<unsigned char>(b); });
 }
@@ -87,11 +87,11 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
     while (next < arguments.size()) {
         const std::filesystem::path& argument = arguments[next++];
         const Native& text = argument.native();
-        if (Is(text, "--")) {
+        if (EqualsAscii(text, "--")) {
             break;
         }
         // A lone "-" is a file name, as everywhere.
-        if (text.empty() || text.front() != '-' || Is(text, "-")) {
+        if (text.empty() || text.front() != '-' || EqualsAscii(text, "-")) {
             files.push_back(argument);
             break;  // options come before the files
         }
@@ -100,24 +100,24 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
         const bool attached = equals != Native::npos;
         const Native attachedValue = attached ? text.substr(equals + 1) : Native();
         const std::string name = ShownFileName(nameText);
-        if (Is(nameText, "--help") || Is(nameText, "-h") || Is(nameText, "--version") ||
-            Is(nameText, "--summary")) {
+        if (EqualsAscii(nameText, "--help") || EqualsAscii(nameText, "-h") ||
+            EqualsAscii(nameText, "--version") || EqualsAscii(nameText, "--summary")) {
             if (attached) {
                 throw UsageError("option " + Quoted(name) + " doesn't allow an argument");
             }
-            if (Is(nameText, "--summary")) {
+            if (EqualsAscii(nameText, "--summary")) {
                 options.summary = true;
                 continue;
             }
             if (arguments.size() != 1) {
                 throw UsageError("option " + Quoted(name) + " takes no other arguments");
             }
-            (Is(nameText, "--version") ? options.version : options.help) = true;
+            (EqualsAscii(nameText, "--version") ? options.version : options.help) = true;
             return options;
         }
         bool known = false;
         for (const ReportOption& report : kReportOptions) {
-            if (Is(nameText, report.name)) {
+            if (EqualsAscii(nameText, report.name)) {
                 options.*report.file =
                     ReportFile(report.name, attached ? &attachedValue : nullptr, arguments, next);
                 known = true;

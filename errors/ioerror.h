@@ -25,14 +25,16 @@ inline constexpr int kDiskFull = 112;
 struct IoCode {
     int number;
     // False for the system's own number: its message is always the generic one.
-    bool windowsStyle;
+    bool picksMessage;
 
     bool operator==(const IoCode&) const = default;
 };
 
-[[nodiscard]] constexpr IoCode WindowsCode(int code) {
+// One of the Windows-style codes above, on every system: it picks its message from the table.
+[[nodiscard]] constexpr IoCode MessageCode(int code) {
     return {code, true};
 }
+// A number the system gave that has no Windows-style code: shown as it is, in the generic message.
 [[nodiscard]] constexpr IoCode SystemCode(int error) {
     return {error, false};
 }
@@ -45,7 +47,6 @@ public:
     IoError(IoCode code, const std::filesystem::path& file);
 
     [[nodiscard]] int Code() const noexcept { return code_.number; }
-    [[nodiscard]] IoCode FullCode() const noexcept { return code_; }
 
 private:
     IoCode code_;

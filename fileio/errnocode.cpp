@@ -23,27 +23,27 @@ bool FolderOfFileExists(const std::string& fileName) {
 IoCode CodeForErrno(int error, FileAction action, const std::string& fileName) {
     switch (error) {
         case ENOENT:
-            return WindowsCode(FolderOfFileExists(fileName) ? iocode::kFileNotFound
+            return MessageCode(FolderOfFileExists(fileName) ? iocode::kFileNotFound
                                                             : iocode::kPathNotFound);
         case ENOTDIR:
         case ENAMETOOLONG:
-            return WindowsCode(iocode::kPathNotFound);
+            return MessageCode(iocode::kPathNotFound);
         case EMFILE:
         case ENFILE:
-            return WindowsCode(iocode::kTooManyOpenFiles);
+            return MessageCode(iocode::kTooManyOpenFiles);
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
-            return WindowsCode(iocode::kAccessDenied);
+            return MessageCode(iocode::kAccessDenied);
         case ETXTBSY:
         case EBUSY:
-            return WindowsCode(iocode::kSharingViolation);
+            return MessageCode(iocode::kSharingViolation);
         case ENOSPC:
         case EDQUOT:
-            return WindowsCode(iocode::kDiskFull);
+            return MessageCode(iocode::kDiskFull);
         case EIO:
-            return WindowsCode(action == FileAction::kRead ? iocode::kReadFault
+            return MessageCode(action == FileAction::kRead ? iocode::kReadFault
                                                            : iocode::kWriteFault);
         default:
             return SystemCode(error);

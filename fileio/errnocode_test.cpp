@@ -20,23 +20,23 @@ TEST(CodeForErrno, TranslatesToWindowsCodes) {
         std::string file;
         IoCode code;
     } cases[] = {
-        {ENOENT, FileAction::kRead, inExistingFolder, WindowsCode(2)},
-        {ENOENT, FileAction::kRead, "missing-in-working-folder.csv", WindowsCode(2)},
-        {ENOENT, FileAction::kWrite, inMissingFolder, WindowsCode(3)},
-        {ENOTDIR, FileAction::kRead, inExistingFolder, WindowsCode(3)},
-        {ENAMETOOLONG, FileAction::kRead, inExistingFolder, WindowsCode(3)},
-        {EMFILE, FileAction::kRead, inExistingFolder, WindowsCode(4)},
-        {ENFILE, FileAction::kWrite, inExistingFolder, WindowsCode(4)},
-        {EACCES, FileAction::kRead, inExistingFolder, WindowsCode(5)},
-        {EPERM, FileAction::kWrite, inExistingFolder, WindowsCode(5)},
-        {EROFS, FileAction::kWrite, inExistingFolder, WindowsCode(5)},
-        {EISDIR, FileAction::kWrite, inExistingFolder, WindowsCode(5)},
-        {ETXTBSY, FileAction::kWrite, inExistingFolder, WindowsCode(32)},
-        {EBUSY, FileAction::kRead, inExistingFolder, WindowsCode(32)},
-        {ENOSPC, FileAction::kWrite, inExistingFolder, WindowsCode(112)},
-        {EDQUOT, FileAction::kWrite, inExistingFolder, WindowsCode(112)},
-        {EIO, FileAction::kRead, inExistingFolder, WindowsCode(30)},
-        {EIO, FileAction::kWrite, inExistingFolder, WindowsCode(29)},
+        {ENOENT, FileAction::kRead, inExistingFolder, MessageCode(2)},
+        {ENOENT, FileAction::kRead, "missing-in-working-folder.csv", MessageCode(2)},
+        {ENOENT, FileAction::kWrite, inMissingFolder, MessageCode(3)},
+        {ENOTDIR, FileAction::kRead, inExistingFolder, MessageCode(3)},
+        {ENAMETOOLONG, FileAction::kRead, inExistingFolder, MessageCode(3)},
+        {EMFILE, FileAction::kRead, inExistingFolder, MessageCode(4)},
+        {ENFILE, FileAction::kWrite, inExistingFolder, MessageCode(4)},
+        {EACCES, FileAction::kRead, inExistingFolder, MessageCode(5)},
+        {EPERM, FileAction::kWrite, inExistingFolder, MessageCode(5)},
+        {EROFS, FileAction::kWrite, inExistingFolder, MessageCode(5)},
+        {EISDIR, FileAction::kWrite, inExistingFolder, MessageCode(5)},
+        {ETXTBSY, FileAction::kWrite, inExistingFolder, MessageCode(32)},
+        {EBUSY, FileAction::kRead, inExistingFolder, MessageCode(32)},
+        {ENOSPC, FileAction::kWrite, inExistingFolder, MessageCode(112)},
+        {EDQUOT, FileAction::kWrite, inExistingFolder, MessageCode(112)},
+        {EIO, FileAction::kRead, inExistingFolder, MessageCode(30)},
+        {EIO, FileAction::kWrite, inExistingFolder, MessageCode(29)},
         // Errors without a Windows-style code keep the system's number, also one that a row of the
         // message table shares.
         {ELOOP, FileAction::kRead, inExistingFolder, SystemCode(ELOOP)},
@@ -46,7 +46,7 @@ TEST(CodeForErrno, TranslatesToWindowsCodes) {
     for (const auto& c : cases) {
         const IoCode code = CodeForErrno(c.error, c.action, c.file);
         EXPECT_EQ(code.number, c.code.number) << "errno " << c.error << " on " << c.file;
-        EXPECT_EQ(code.windowsStyle, c.code.windowsStyle) << "errno " << c.error;
+        EXPECT_EQ(code.picksMessage, c.code.picksMessage) << "errno " << c.error;
     }
 }
 

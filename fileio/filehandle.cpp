@@ -21,7 +21,7 @@ SystemError UntilNotInterrupted(Call call) {
 FileHandle::FileHandle(std::filesystem::path fileName, OpenFor purpose, SystemCalls& calls)
     : fileName_(std::move(fileName)), purpose_(purpose), calls_(calls) {
     if (fileName_.empty()) {
-        FailWithCode(WindowsCode(iocode::kPathNotFound));
+        FailWithCode(MessageCode(iocode::kPathNotFound));
     }
     const SystemError error =
         UntilNotInterrupted([&] { return calls_.Open(fileName_, purpose_, file_); });
@@ -74,7 +74,7 @@ void FileHandle::WriteAll(const char* bytes, size_t count) {
         }
         if (put == 0) {
             FailWithCode(
-                WindowsCode(iocode::kWriteFault));  // no progress and no error: the device is full
+                MessageCode(iocode::kWriteFault));  // no progress and no error: the device is full
         }
         bytes += put;
         count -= put;

@@ -88,7 +88,7 @@ SystemCalls& RealSystemCalls() {
 }
 
 IoCode IoCodeFor(SystemError error, OpenFor, const std::filesystem::path&) {
-    return WindowsCode(error);  // the I/O error table is Windows' own
+    return MessageCode(error);  // the I/O error table is Windows' own
 }
 
 bool WasInterrupted(SystemError) {

@@ -91,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The caption is the window object's own name, as the users have always seen it; it is kept
     // so their window automation and habits still find it.
     setWindowTitle("fmain");
-    SetFont();
+    ApplyEightPointFont();
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
@@ -107,7 +107,7 @@ MainWindow::~MainWindow() {
     delete directoryGrid_;
 }
 
-void MainWindow::SetFont() {
+void MainWindow::ApplyEightPointFont() {
     // 8 points, the size the window was laid out for: the fixed places of the edits and buttons
     // only fit their texts at that size.
     QFont font = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
@@ -167,7 +167,7 @@ void MainWindow::CreateControls() {
     window->addWidget(panel_);
     window->addLayout(grids, 1);
 
-    HelpWithFileNames();
+    AddFileNameCompletionAndDrops();
 
     setTabOrder(employeeListEdit_, directoryExportEdit_);
     setTabOrder(directoryExportEdit_, mergedFileEdit_);
@@ -177,7 +177,7 @@ void MainWindow::CreateControls() {
     setTabOrder(employeeGrid_, directoryGrid_);
 }
 
-void MainWindow::HelpWithFileNames() {
+void MainWindow::AddFileNameCompletionAndDrops() {
     // One model of the file system serves all three edits, so a folder is listed once.
     auto* files = new QFileSystemModel(this);
     files->setRootPath(QString());

@@ -57,8 +57,8 @@ public:
 private:
     void CreateControls();
     // Completion of file names in the edits, and files dropped on the edits and grids.
-    void HelpWithFileNames();
-    void SetFont();
+    void AddFileNameCompletionAndDrops();
+    void ApplyEightPointFont();
     void ClearMarks();
 
     // Declared first: the views show them for the window's whole life.
