@@ -12,9 +12,9 @@
 #include "testsupport/expecterror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
+#include "testsupport/referencesplitter.h"
 #include "testsupport/systemerrors.h"
 #include "testsupport/tempdir.h"
-#include "texttools/nextfield.h"
 #include "texttools/linereader.h"
 
 namespace staffmerge {
@@ -155,15 +155,17 @@ ByteBuffer BufferOf(const std::string& bytes) {
     return buffer;
 }
 
-// One walk over the lines with the plain byte-at-a-time searches.
+// One walk over the lines with the plain byte-at-a-time searches, the fields cut by the plain
+// reference splitter.
 Rows PlainRows(std::string bytes, int columns) {
     BasicLineReader<scan::Portable> lines(bytes.data(), bytes.size());
-    std::vector<std::string_view> cells(static_cast<size_t>(columns));
     std::string_view line;
     Rows rows;
     while (lines.Next(line)) {
-        SplitFields<scan::Portable>(line, ';', cells);
-        rows.emplace_back(cells.begin(), cells.end());
+        std::vector<std::string> cells =
+            testsupport::ReferenceFieldsAndRest(std::string(line), ';', columns);
+        cells.pop_back();  // what follows the last column is ignored
+        rows.push_back(std::move(cells));
     }
     return rows;
 }
