@@ -18,7 +18,10 @@
 namespace staffmerge {
 namespace {
 
-// Below this many bytes a piece is not worth a thread of its own.
+// Below this many bytes a piece is not worth a thread of its own. Both figures are judgement, not
+// measured against others: 4 MiB of lines take milliseconds to split, well above what starting a
+// thread costs; kMostPieces caps the threads on machines with many cores and is never reached on
+// the project's 2-core machine, where the pieces are one per core.
 constexpr size_t kSmallestPiece = size_t{4} << 20;
 constexpr int kMostPieces = 8;
 
@@ -153,11 +156,6 @@ void PutRowsIntoTable(RowBlock rows, StringTable& table) {
     const int count = rows.Rows();
     table.ReplaceLeadingRows(std::move(rows));
     table.SetRowCount(count);
-}
-
-void LoadFileIntoTable(const std::filesystem::path& fileName, StringTable& table,
-                       SystemCalls& calls) {
-    PutRowsIntoTable(ReadFileAsRows(fileName, table.ColumnCount(), calls), table);
 }
 
 }  // namespace staffmerge

@@ -44,14 +44,10 @@ inline constexpr size_t kLinesPerMark = size_t{1} << 14;
 // for any number of pieces.
 [[nodiscard]] RowBlock SplitIntoRows(SourceText text, int columns, int pieces);
 
-// Reads the file whole and closes it, and only then puts its lines into rows 0, 1, ... of the
-// table and sets the row count to the number of lines. A failure leaves the table as it was.
-void LoadFileIntoTable(const std::filesystem::path& fileName, StringTable& table,
-                       SystemCalls& calls = RealSystemCalls());
-
-// The two halves of LoadFileIntoTable, for a caller that must know whether the table is about to
-// change (a view of it, say): the file read whole and cut into rows of `columns` fields, and
-// then those rows put into rows 0, 1, ... of the table with the row count set to their number.
+// Loading a file into a table, in two halves, for a caller that must know whether the table is
+// about to change (a view of it, say): the file read whole, closed and cut into rows of `columns`
+// fields, and then those rows put into rows 0, 1, ... of the table with the row count set to
+// their number. A failure of the first half leaves the table as it was.
 [[nodiscard]] RowBlock ReadFileAsRows(const std::filesystem::path& fileName, int columns,
                                       SystemCalls& calls = RealSystemCalls());
 void PutRowsIntoTable(RowBlock rows, StringTable& table);

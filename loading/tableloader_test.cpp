@@ -34,6 +34,12 @@ Rows CellsOf(const StringTable& table, int rows) {
     return cells;
 }
 
+// The file into the table, as the window and the Read command load one.
+void LoadFileIntoTable(const std::string& file, StringTable& table,
+                       SystemCalls& calls = RealSystemCalls()) {
+    PutRowsIntoTable(ReadFileAsRows(file, table.ColumnCount(), calls), table);
+}
+
 class TableLoaderTest : public ::testing::Test {
 protected:
     void Load(const std::string& content) {
