@@ -19,8 +19,8 @@ int JoinResults::UnclaimedCount() const noexcept {
     return DirectoryCount() - claimed;
 }
 
-void JoinResults::RecordShadowed(int row, int countingRow) {
-    shadowed_.push_back({row, countingRow});
+void JoinResults::RecordShadowed(int row, int winningRow) {
+    shadowed_.push_back({row, winningRow});
 }
 
 bool JoinResults::IsUnmatched(int employeeRow) const {
@@ -35,11 +35,11 @@ bool JoinResults::IsUnclaimed(int directoryRow) const {
     return (claimed_[row / 64] & (uint64_t{1} << (row % 64))) == 0;
 }
 
-int JoinResults::CountingRowOf(int directoryRow) const {
+int JoinResults::WinningRowOf(int directoryRow) const {
     const auto found =
         std::lower_bound(shadowed_.begin(), shadowed_.end(), directoryRow,
                          [](const Shadowed& shadowed, int row) { return shadowed.row < row; });
-    return found != shadowed_.end() && found->row == directoryRow ? found->countingRow : 0;
+    return found != shadowed_.end() && found->row == directoryRow ? found->winningRow : 0;
 }
 
 }  // namespace staffmerge

@@ -28,9 +28,9 @@ public:
         const auto row = static_cast<size_t>(directoryRow);
         claimed_[row / 64] |= uint64_t{1} << (row % 64);
     }
-    // Directory row `row` has the same logon name as the earlier `countingRow`, which counts
+    // Directory row `row` has the same logon name as the earlier `winningRow`, which counts
     // instead. Rows are recorded in ascending order.
-    void RecordShadowed(int row, int countingRow);
+    void RecordShadowed(int row, int winningRow);
 
     // Employee rows from row 1.
     [[nodiscard]] int EmployeeCount() const noexcept { return RowsBelowHeader(merged_); }
@@ -46,14 +46,14 @@ public:
     [[nodiscard]] bool IsUnmatched(int employeeRow) const;
     // No employee was merged with the directory row. False for row 0 and rows outside the table.
     [[nodiscard]] bool IsUnclaimed(int directoryRow) const;
-    // The earlier row with the same logon name that counts instead of this one, or 0 when the
+    // The earlier row with the same logon name that wins over this one, or 0 when the
     // row is no shadowed duplicate.
-    [[nodiscard]] int CountingRowOf(int directoryRow) const;
+    [[nodiscard]] int WinningRowOf(int directoryRow) const;
 
 private:
     struct Shadowed {
         int row;
-        int countingRow;
+        int winningRow;
     };
 
     [[nodiscard]] static int RowsBelowHeader(const std::vector<uint8_t>& rows) noexcept {

@@ -28,7 +28,7 @@ protected:
 };
 
 // Every row's findings in one list, to compare at a glance: employee rows that are unmatched,
-// directory rows that are unclaimed, and each shadowed row with the row that counts instead.
+// directory rows that are unclaimed, and each shadowed row with the row that wins over it.
 struct Findings {
     std::vector<int> unmatched;
     std::vector<int> unclaimed;
@@ -48,8 +48,8 @@ Findings FindingsOf(const JoinResults& results, int employeeRows, int directoryR
         if (results.IsUnclaimed(row)) {
             findings.unclaimed.push_back(row);
         }
-        if (results.CountingRowOf(row) != 0) {
-            findings.shadowed.emplace_back(row, results.CountingRowOf(row));
+        if (results.WinningRowOf(row) != 0) {
+            findings.shadowed.emplace_back(row, results.WinningRowOf(row));
         }
     }
     return findings;

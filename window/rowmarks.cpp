@@ -22,11 +22,11 @@ RowMarks UnmatchedEmployeeMarks(std::shared_ptr<const JoinResults> results) {
 
 RowMarks ShadowedEntryMarks(std::shared_ptr<const JoinResults> results) {
     return RowMarks([results = std::move(results)](int row) -> std::optional<RowMark> {
-        const int countingRow = results->CountingRowOf(row);
-        if (countingRow == 0) {
+        const int winningRow = results->WinningRowOf(row);
+        if (winningRow == 0) {
             return std::nullopt;
         }
-        return RowMark{kShadowedTint, QStringLiteral("Doppelt: Zeile %1 gilt").arg(countingRow)};
+        return RowMark{kShadowedTint, QStringLiteral("Doppelt: Zeile %1 gilt").arg(winningRow)};
     });
 }
 
