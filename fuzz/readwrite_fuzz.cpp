@@ -81,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(calls.AllClosed());
 
     std::string_view out = calls.files["out.csv"];
-    const std::string header = std::string(kMergedHeader) + std::string(fuzz::kLineEnd);
+    const std::string header =
+        "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+        "Primary SMTP Address\r\n";
     Check(out.starts_with(header));
     out.remove_prefix(header.size());
     const std::vector<std::string> ends = fuzz::ExpectedRecordEnds(employees, directory);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace staffmerge::columns {
@@ -16,6 +17,19 @@ inline constexpr int kDirectoryColumns = 15;
 inline constexpr int kDirectoryLogon = 1;
 inline constexpr int kFirstContact = 9;  // department, job title, manager, telephone, mobile, SMTP
 inline constexpr int kLastContact = 14;
+
+// The merged file's column names, its header's fields in order. The employee list's three come
+// first, and head the unmatched report, which lists employee rows, alone.
+inline constexpr std::array<std::string_view, kEmployeeColumns + (kLastContact - kFirstContact + 1)>
+    kMergedColumnNames = {"Firma",
+                          "Name",
+                          "Logon",
+                          "Department",
+                          "Job Title",
+                          "Manager",
+                          "Telephone",
+                          "Mobile Phone Number",
+                          "Primary SMTP Address"};
 
 // Every line this program writes ends so, whatever the lines it read ended with.
 inline constexpr std::string_view kLineEnd = "\r\n";

@@ -13,7 +13,9 @@
 namespace staffmerge::testsupport {
 
 // The merged file's first line as the Write command writes it.
-inline const std::string kMergedHeaderLine = std::string(kMergedHeader) + "\r\n";
+inline const std::string kMergedHeaderLine =
+    "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+    "Primary SMTP Address\r\n";
 
 // Two input files and a target in a fresh folder, and the two tables as the window holds them,
 // for tests that run Read and then Write the way a user does.

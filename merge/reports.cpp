@@ -3,6 +3,7 @@
 #include "fileio/filewriter.h"
 #include "loading/separator.h"
 #include "merge/columns.h"
+#include "merge/headerline.h"
 #include "merge/safefield.h"
 
 namespace staffmerge {
@@ -43,8 +44,8 @@ void WriteUnmatchedReport(const StringTable& employees, const JoinResults& resul
     WriteReport(
         employees, file, calls,
         [](FileWriter& out) {
-            out.Append(kUnmatchedHeader);
-            out.Append(columns::kLineEnd);
+            AppendHeaderLine(
+                out, std::span(columns::kMergedColumnNames).first<columns::kEmployeeColumns>());
         },
         [&](int row) { return results.IsUnmatched(row); });
 }

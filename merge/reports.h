@@ -10,14 +10,13 @@
 
 namespace staffmerge {
 
-inline constexpr std::string_view kUnmatchedHeader = "Firma;Name;Logon";
-
 // The reports that answer what the merged file does not: who was left out of it, and which
 // directory entries nobody claims. Each line holds a row's cells joined by the separator, each
 // cell written as the merged file writes an employee's fields, and ends with CR LF. Both throw
 // IoError; the tables are never changed.
 
-// The header above, then every unmatched employee row's three fields, in the rows' order.
+// The employee list's column names, then every unmatched employee row's three fields, in the rows'
+// order.
 void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
                           const std::filesystem::path& file,
                           SystemCalls& calls = RealSystemCalls());

@@ -2,6 +2,7 @@
 
 #include "fileio/filewriter.h"
 #include "merge/columns.h"
+#include "merge/headerline.h"
 #include "merge/logonindex.h"
 #include "merge/safefield.h"
 
@@ -40,8 +41,7 @@ JoinResults WriteCommand(const StringTable& employees, const StringTable& direct
     JoinResults results(employees.RowCount(), directory.RowCount());
     const LogonIndex index(directory, &results);
     FileWriter out(mergedFile, calls);
-    out.Append(kMergedHeader);
-    out.Append(kLineEnd);
+    AppendHeaderLine(out, columns::kMergedColumnNames);
     index.ForEachMatch(employees, columns::kLogon, [&](int employee, int entry) {
         if (entry != 0) {
             AppendRecord(out, employees, employee, directory, entry);

@@ -9,10 +9,6 @@
 
 namespace staffmerge {
 
-inline constexpr std::string_view kMergedHeader =
-    "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
-    "Primary SMTP Address";
-
 // What the user is told when the merged file is written.
 inline constexpr std::string_view kDoneMessage = "Fertig";
 
