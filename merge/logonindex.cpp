@@ -11,6 +11,9 @@ namespace {
 
 constexpr uint64_t kRowBits = 0xffffffffu;
 
+// One step of mixing: the first multiplier of SplitMix64's finaliser (Stafford's "Mix13", the one
+// that Java's SplittableRandom uses), with shifts of this code's own choosing rather than
+// SplitMix64's; one multiply per eight bytes instead of its two.
 uint64_t Mix(uint64_t h) {
     h ^= h >> 31;
     h *= 0xbf58476d1ce4e5b9u;
@@ -22,6 +25,9 @@ uint64_t Mix(uint64_t h) {
 // walks a string a byte at a time), and nothing promises that both its low bits, which pick the
 // slot by a mask, and its high bits, kept beside the row as a tag, are well mixed. This one takes
 // eight bytes a step, mixes all 64 bits and is the same everywhere.
+// The start is 2^64 divided by the golden ratio (SplitMix64's step, Knuth's multiplicative
+// hashing constant), any well-mixed odd number would do; the end adds SplitMix64's second
+// multiplier before a last mix, so the final eight bytes reach every bit.
 uint64_t HashBytes(std::string_view bytes) {
     uint64_t h = 0x9e3779b97f4a7c15u ^ bytes.size();
     const char* at = bytes.data();
@@ -61,9 +67,9 @@ LogonIndex::LogonIndex(const StringTable& directory, JoinResults* results) : dir
                 continue;
             }
             const int row = first + static_cast<int>(i);
-            const int countingRow = Add(logons[i], hashes[i], row);
-            if (countingRow != 0 && results != nullptr) {
-                results->RecordShadowed(row, countingRow);
+            const int winningRow = Add(logons[i], hashes[i], row);
+            if (winningRow != 0 && results != nullptr) {
+                results->RecordShadowed(row, winningRow);
             }
         }
     }

@@ -43,6 +43,11 @@ public:
     }
 
 private:
+    // Lookups in flight at once. A guess, not a measured best: enough names that their slots and
+    // rows are fetched side by side (a core keeps some ten to twenty misses to memory open), few
+    // enough that a batch's slots and rows stay in the first-level cache until they are used.
+    // With it, the join took 15 to 20% of a merge at capacity (docs/benchmarks.md); other sizes
+    // were not timed.
     static constexpr int kBatch = 32;
 
     // The directory rows of employee rows first, first + 1, ... for every slot of `matches`.
