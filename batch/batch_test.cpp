@@ -259,5 +259,36 @@ TEST(Batch, AReportNeverOverwritesAnInputTheMergedFileOrTheOtherReport) {
     }
 }
 
+TEST(Batch, AReportRefusedOnlyWhenItIsOpenedLeavesWhatTheRunWroteWhole) {
+    const testsupport::TempDir dir;
+    const std::string files = SampleFiles(dir);
+    const std::string unmatched = dir.File("unmatched.csv");
+    // Links that lead nowhere while the names are checked, and to a file the run has written by
+    // the time the report is opened.
+    std::filesystem::create_symlink("out.csv", dir.File("to-merged"));
+    std::filesystem::create_symlink("unmatched.csv", dir.File("to-unmatched"));
+    const struct {
+        std::string options;
+        std::string problem;
+    } cases[] = {
+        {"--unmatched " + Quoted(dir.File("to-merged")),
+         "the report of --unmatched '" + dir.File("to-merged") + "' is the same file as ZIEL '" +
+             dir.File("out.csv") + "'\n"},
+        {"--unmatched " + Quoted(unmatched) + " --unclaimed " + Quoted(dir.File("to-unmatched")),
+         "the report of --unclaimed '" + dir.File("to-unmatched") +
+             "' is the same file as --unmatched '" + unmatched + "'\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunBatch(c.options + " " + files, dir);
+        EXPECT_EQ(outcome.status, 2) << c.options;
+        EXPECT_EQ(outcome.out, "") << c.options;
+        EXPECT_EQ(outcome.err.rfind("staffmerge-batch: " + c.problem, 0), 0u) << outcome.err;
+        EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")),
+                  testsupport::ReadBytes(kData + "/expected.csv"))
+            << c.options;
+    }
+    EXPECT_EQ(testsupport::ReadBytes(unmatched), testsupport::ReadBytes(kData + "/unmatched.csv"));
+}
+
 }  // namespace
 }  // namespace staffmerge

@@ -186,6 +186,42 @@ TEST_F(BatchOnWindows, FileHeldOpenForWritingByAnotherProgramIsASharingViolation
     }
 }
 
+TEST_F(BatchOnWindows, AReportNeverLandsOnAnotherFileOfTheRun) {
+    const std::wstring ownAd = WindowsPath(dir.File("ad.csv"));
+    std::filesystem::copy_file(ad, ownAd);
+    const std::wstring adLink = WindowsPath(dir.File("ad-link.csv"));
+    std::filesystem::create_hard_link(ownAd, adLink);
+    const std::wstring report = WindowsPath(dir.File("bericht.csv"));
+    // Windows takes names that differ in case only for one file.
+    const std::wstring targetInCapitals = WindowsPath(dir.File("MITARBEITER.CSV"));
+    const std::wstring reportInCapitals = WindowsPath(dir.File("BERICHT.csv"));
+    const struct {
+        std::vector<std::wstring> options;
+        std::string problem;
+    } cases[] = {
+        {{L"--unmatched", targetInCapitals},
+         "the report of --unmatched '" + Utf8(targetInCapitals) + "' is the same file as ZIEL '" +
+             Utf8(target) + "'\n"},
+        {{L"--unclaimed", adLink},
+         "the report of --unclaimed '" + Utf8(adLink) + "' is the same file as AD '" + Utf8(ownAd) +
+             "'\n"},
+        {{L"--unmatched", report, L"--unclaimed", reportInCapitals},
+         "the report of --unclaimed '" + Utf8(reportInCapitals) +
+             "' is the same file as --unmatched '" + Utf8(report) + "'\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::wstring> arguments = c.options;
+        arguments.insert(arguments.end(), {master, ownAd, target});
+        const Outcome outcome = RunBatch(arguments, dir);
+        EXPECT_EQ(outcome.status, 2u) << c.problem;
+        EXPECT_EQ(outcome.out, "") << c.problem;
+        EXPECT_EQ(outcome.err.rfind("staffmerge-batch: " + c.problem, 0), 0u) << outcome.err;
+        EXPECT_FALSE(testsupport::Exists(target)) << c.problem;
+        EXPECT_FALSE(testsupport::Exists(report)) << c.problem;
+        EXPECT_EQ(testsupport::ReadBytes(ownAd), testsupport::ReadBytes(ad)) << c.problem;
+    }
+}
+
 // The real calls, but right after each open another program's attempts on the same file are
 // made and their results noted: one to write, one to read.
 class SharingProbe final : public SystemCalls {

@@ -7,6 +7,7 @@
 #include "errors/failure.h"
 #include "loading/readcommand.h"
 #include "merge/columns.h"
+#include "merge/filesoftherun.h"
 #include "merge/reports.h"
 #include "merge/writecommand.h"
 #include "staffmerge/version.h"
@@ -54,6 +55,30 @@ void PrintHelp(std::ostream& out) {
            "or the other report.\n";
 }
 
+// A call the program cannot run: exit 2 after the problem and how to call it.
+int RefuseCall(std::ostream& err, std::string_view problem) {
+    err << kProgram << ": " << problem << '\n';
+    PrintUsage(err);
+    err << "Try '" << kProgram << " --help' for more information.\n";
+    return kExitUsage;
+}
+
+// The files of the run under the names the messages give them; a report named like another of
+// them is refused here, before anything is read or written.
+FilesOfTheRun FilesOf(const BatchOptions& options) {
+    FilesOfTheRun run;
+    run.Add("MASTER", options.employeeList);
+    run.Add("AD", options.directoryExport);
+    run.Add("ZIEL", options.mergedFile);
+    if (options.unmatchedReport) {
+        run.AddReport("--unmatched", *options.unmatchedReport);
+    }
+    if (options.unclaimedReport) {
+        run.AddReport("--unclaimed", *options.unclaimedReport);
+    }
+    return run;
+}
+
 void PrintSummary(std::ostream& out, const JoinResults& results) {
     out << "Mitarbeiter: " << results.EmployeeCount() << '\n'
         << "Zusammengeführt: " << results.MergedCount() << '\n'
@@ -70,10 +95,7 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     try {
         options = ParseBatchArguments(arguments);
     } catch (const UsageError& error) {
-        err << kProgram << ": " << error.what() << '\n';
-        PrintUsage(err);
-        err << "Try '" << kProgram << " --help' for more information.\n";
-        return kExitUsage;
+        return RefuseCall(err, error.what());
     }
     if (options.help) {
         PrintHelp(out);
@@ -85,16 +107,20 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     }
     JoinResults results;
     try {
+        const FilesOfTheRun run = FilesOf(options);
         StringTable employees(columns::kEmployeeColumns);
         StringTable directory(columns::kDirectoryColumns);
         ReadCommand(options.employeeList, options.directoryExport, employees, directory, calls);
         results = WriteCommand(employees, directory, options.mergedFile, calls);
         if (options.unmatchedReport) {
-            WriteUnmatchedReport(employees, results, *options.unmatchedReport, calls);
+            WriteUnmatchedReport(employees, results, *options.unmatchedReport, run, calls);
         }
         if (options.unclaimedReport) {
-            WriteUnclaimedReport(directory, results, *options.unclaimedReport, calls);
+            WriteUnclaimedReport(directory, results, *options.unclaimedReport, run, calls);
         }
+    } catch (const SameFileError& error) {
+        // Refused as a wrong call, also when only the report's open could tell.
+        return RefuseCall(err, error.Message());
     } catch (...) {
         const Failure failure = DescribeCurrentException();
         err << kProgram << ": ";

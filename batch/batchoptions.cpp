@@ -52,32 +52,6 @@ std::filesystem::path ReportFile(std::string_view name, const Native* attachedVa
     return file;
 }
 
-// A report never replaces what the run reads or the merged file it writes; the reports name
-// different files too, so neither overwrites the other.
-void RefuseReportsThatOverwrite(const BatchOptions& options) {
-    struct Named {
-        std::string what;
-        const std::filesystem::path* file;
-    };
-    std::vector<Named> taken = {{"MASTER", &options.employeeList},
-                                {"AD", &options.directoryExport},
-                                {"ZIEL", &options.mergedFile}};
-    for (const ReportOption& report : kReportOptions) {
-        const std::optional<std::filesystem::path>& file = options.*report.file;
-        if (!file) {
-            continue;
-        }
-        for (const Named& other : taken) {
-            if (NameTheSameFile(*file, *other.file)) {
-                throw UsageError("the report of " + std::string(report.name) + " " +
-                                 QuotedFile(*file) + " is the same file as " + other.what + " " +
-                                 QuotedFile(*other.file));
-            }
-        }
-        taken.push_back({std::string(report.name), &*file});
-    }
-}
-
 }  // namespace
 
 BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> arguments) {
@@ -139,25 +113,7 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
     options.employeeList = files[0];
     options.directoryExport = files[1];
     options.mergedFile = files[2];
-    RefuseReportsThatOverwrite(options);
     return options;
-}
-
-bool NameTheSameFile(const std::filesystem::path& first, const std::filesystem::path& second) {
-    if (first == second) {
-        return true;
-    }
-    std::error_code error;
-    const std::filesystem::path firstPath = std::filesystem::weakly_canonical(first, error);
-    if (!error) {
-        const std::filesystem::path secondPath = std::filesystem::weakly_canonical(second, error);
-        if (!error && firstPath == secondPath) {
-            return true;
-        }
-    }
-    // The same existing file by another path, a hard link among them; false when either is
-    // missing.
-    return std::filesystem::equivalent(first, second, error) && !error;
 }
 
 }  // namespace staffmerge

@@ -30,15 +30,9 @@ public:
 
 // Options come before the three files, in the GNU form: `--unmatched FILE` or
 // `--unmatched=FILE`, and `--` ends them. Throws UsageError for an unknown option, a missing or
-// surplus value, --help or --version beside other arguments, the wrong number of files, or a report
-// that would overwrite an input, the merged file or the other report.
+// surplus value, --help or --version beside other arguments, or the wrong number of files. Whether
+// a report would overwrite another file of the run is the run's own check (FilesOfTheRun).
 // The arguments are as the system hands them over: bytes on Linux, UTF-16 on Windows.
 [[nodiscard]] BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> arguments);
-
-// Whether two names lead to the same file: the same name, the same path once both are made
-// absolute and their links resolved as far as they exist, or the same existing file by any path
-// (a hard link).
-[[nodiscard]] bool NameTheSameFile(const std::filesystem::path& first,
-                                   const std::filesystem::path& second);
 
 }  // namespace staffmerge

@@ -25,8 +25,10 @@ void AppendRow(FileWriter& out, const StringTable& table, int row) {
 
 // The header line, then each row from 1 below the table's row count that the report takes.
 template <typename Header, typename Takes>
-void WriteReport(const StringTable& table, const std::filesystem::path& file, SystemCalls& calls,
-                 Header&& appendHeader, Takes&& takes) {
+void WriteReport(const StringTable& table, const std::filesystem::path& file,
+                 const FilesOfTheRun& run, SystemCalls& calls, Header&& appendHeader,
+                 Takes&& takes) {
+    run.CheckReportBeforeOpening(file);
     FileWriter out(file, calls);
     appendHeader(out);
     for (int row = 1; row < table.RowCount(); ++row) {
@@ -40,9 +42,10 @@ void WriteReport(const StringTable& table, const std::filesystem::path& file, Sy
 }  // namespace
 
 void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
-                          const std::filesystem::path& file, SystemCalls& calls) {
+                          const std::filesystem::path& file, const FilesOfTheRun& run,
+                          SystemCalls& calls) {
     WriteReport(
-        employees, file, calls,
+        employees, file, run, calls,
         [](FileWriter& out) {
             AppendHeaderLine(
                 out, std::span(columns::kMergedColumnNames).first<columns::kEmployeeColumns>());
@@ -51,9 +54,10 @@ void WriteUnmatchedReport(const StringTable& employees, const JoinResults& resul
 }
 
 void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,
-                          const std::filesystem::path& file, SystemCalls& calls) {
+                          const std::filesystem::path& file, const FilesOfTheRun& run,
+                          SystemCalls& calls) {
     WriteReport(
-        directory, file, calls, [&](FileWriter& out) { AppendRow(out, directory, 0); },
+        directory, file, run, calls, [&](FileWriter& out) { AppendRow(out, directory, 0); },
         [&](int row) { return results.IsUnclaimed(row); });
 }
 

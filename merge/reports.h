@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fileio/systemcalls.h"
+#include "merge/filesoftherun.h"
 #include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
 
@@ -13,18 +14,19 @@ namespace staffmerge {
 // The reports that answer what the merged file does not: who was left out of it, and which
 // directory entries nobody claims. Each line holds a row's cells joined by the separator, each
 // cell written as the merged file writes an employee's fields, and ends with CR LF. Both throw
-// IoError; the tables are never changed.
+// IoError, and SameFileError before opening a file that is another of `run`'s, which must hold the
+// report; the tables are never changed.
 
 // The employee list's column names, then every unmatched employee row's three fields, in the rows'
 // order.
 void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
-                          const std::filesystem::path& file,
+                          const std::filesystem::path& file, const FilesOfTheRun& run,
                           SystemCalls& calls = RealSystemCalls());
 
 // The export's own header (row 0), then every unclaimed directory row's fifteen fields, in the
 // rows' order.
 void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,
-                          const std::filesystem::path& file,
+                          const std::filesystem::path& file, const FilesOfTheRun& run,
                           SystemCalls& calls = RealSystemCalls());
 
 }  // namespace staffmerge

@@ -20,8 +20,11 @@ protected:
         testsupport::WriteBytes(dir.File("ad.csv"), ad);
         ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
         const JoinResults results = WriteCommand(employees, directory, dir.File("out.csv"));
-        WriteUnmatchedReport(employees, results, dir.File("unmatched.csv"));
-        WriteUnclaimedReport(directory, results, dir.File("unclaimed.csv"));
+        FilesOfTheRun run;
+        run.AddReport("unmatched", dir.File("unmatched.csv"));
+        run.AddReport("unclaimed", dir.File("unclaimed.csv"));
+        WriteUnmatchedReport(employees, results, dir.File("unmatched.csv"), run);
+        WriteUnclaimedReport(directory, results, dir.File("unclaimed.csv"), run);
         return {testsupport::ReadBytes(dir.File("unmatched.csv")),
                 testsupport::ReadBytes(dir.File("unclaimed.csv"))};
     }
