@@ -78,6 +78,35 @@ TEST(Batch, ReportsErrorsAndWritesNothingWhenReadingFails) {
     EXPECT_EQ(silent.err, "staffmerge-batch: Standardausgabe nicht beschreibbar.\n");
 }
 
+TEST(Batch, RefusesUtf16InputsAndWritesNothing) {
+    const testsupport::TempDir dir;
+    const std::string target = dir.File("out.csv");
+    const struct {
+        const char* mark;
+        bool employeeList;  // else the export
+    } cases[] = {
+        {"\xFF\xFE", true},
+        {"\xFE\xFF", true},
+        {"\xFF\xFE", false},
+        {"\xFE\xFF", false},
+    };
+    for (const auto& c : cases) {
+        const std::string utf16 = dir.File("utf16.csv");
+        // The mark and the first letters of a header as UTF-16 little-endian or big-endian.
+        testsupport::WriteBytes(utf16, std::string(c.mark) + std::string("F\0i\0r\0", 6));
+        const std::string master = c.employeeList ? utf16 : kData + "/master.csv";
+        const std::string ad = c.employeeList ? kData + "/ad.csv" : utf16;
+        const Outcome outcome =
+            RunBatch(Quoted(master) + " " + Quoted(ad) + " " + Quoted(target), dir);
+        EXPECT_EQ(outcome.status, 1) << c.employeeList;
+        EXPECT_EQ(outcome.out, "") << c.employeeList;
+        EXPECT_EQ(outcome.err, "staffmerge-batch: " + utf16 +
+                                   ": Datei ist UTF-16-kodiert: bitte als ANSI- oder UTF-8-Text "
+                                   "speichern.\n");
+        EXPECT_FALSE(testsupport::Exists(target)) << c.employeeList;
+    }
+}
+
 // The three files of a run that works: the fixtures, merged into the folder.
 std::string SampleFiles(const testsupport::TempDir& dir) {
     return Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv") + " " +

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "errors/encodingerror.h"
 #include "fuzz/check.h"
 #include "fuzz/memoryfiles.h"
 #include "loading/readcommand.h"
@@ -76,7 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     StringTable employees(columns::kEmployeeColumns);
     StringTable directory(columns::kDirectoryColumns);
-    ReadCommand("master.csv", "ad.csv", employees, directory, calls);
+    try {
+        ReadCommand("master.csv", "ad.csv", employees, directory, calls);
+    } catch (const EncodingError&) {
+        // A UTF-16 byte-order mark opens one of the files: refused, with nothing left open.
+        Check(calls.AllClosed());
+        return 0;
+    }
     WriteCommand(employees, directory, "out.csv", calls);
     Check(calls.AllClosed());
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "errors/encodingerror.h"
 #include "errors/ioerror.h"
 #include "testsupport/descriptors.h"
 #include "testsupport/faultycalls.h"
@@ -141,6 +142,74 @@ TEST_F(ReadCommandTest, FailureAtAnyCallLeavesTheTableBeingReadAsItWas) {
             EXPECT_EQ(StateOf(directory, kRows), oldDirectory) << where;
         }
     }
+}
+
+// ASCII text as UTF-16 in the given byte order, behind its byte-order mark.
+std::string Utf16(std::string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : text) {
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+TEST_F(ReadCommandTest, Utf16InputIsRefusedAndLeavesTheTablesAsAnyFailedRead) {
+    const std::string utf16Master = dir.File("utf16-master.csv");
+    const std::string utf16Ad = dir.File("utf16-ad.csv");
+    const struct {
+        const char* what;
+        bool bigEndian;
+        bool employeeList;  // else the export
+    } cases[] = {
+        {"employee list, FF FE", false, true},
+        {"employee list, FE FF", true, true},
+        {"export, FF FE", false, false},
+        {"export, FE FF", true, false},
+    };
+    for (const auto& c : cases) {
+        testsupport::WriteBytes(utf16Master,
+                                Utf16("Firma;Name;Logon\r\nNeu;Ute;ute\r\n", c.bigEndian));
+        testsupport::WriteBytes(utf16Ad, Utf16("a;Logon\r\nx;ute\r\n", c.bigEndian));
+        employees = StringTable(3);
+        directory = StringTable(15);
+        ASSERT_EQ(Read(master, ad).first, 0);
+        const TableState oldEmployees = StateOf(employees, 3);
+        const TableState oldDirectory = StateOf(directory, 3);
+        const std::string failing = c.employeeList ? utf16Master : utf16Ad;
+        const int descriptors = testsupport::OpenDescriptorCount();
+        try {
+            ReadCommand(c.employeeList ? utf16Master : master, c.employeeList ? ad : utf16Ad,
+                        employees, directory);
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const EncodingError& error) {
+            EXPECT_EQ(error.FileName(), failing) << c.what;
+            EXPECT_EQ(error.Message(),
+                      "Datei ist UTF-16-kodiert: bitte als ANSI- oder UTF-8-Text speichern")
+                << c.what;
+            EXPECT_EQ(error.Encoding(), c.bigEndian ? ForeignEncoding::kUtf16BigEndian
+                                                    : ForeignEncoding::kUtf16LittleEndian)
+                << c.what;
+        }
+        EXPECT_EQ(testsupport::OpenDescriptorCount(), descriptors) << c.what;
+        // A failing export leaves the employee list loaded, here the same one as before.
+        EXPECT_EQ(StateOf(employees, 3), oldEmployees) << c.what;
+        EXPECT_EQ(StateOf(directory, 3), oldDirectory) << c.what;
+    }
+}
+
+TEST_F(ReadCommandTest, Utf8ByteOrderMarkIsLoadedIntoTheHeaderRow) {
+    testsupport::WriteBytes(master,
+                            "\xEF\xBB\xBF"
+                            "Firma;Name;Logon\r\nACME;Jan;jan\r\n");
+    testsupport::WriteBytes(ad,
+                            "\xEF\xBB\xBF"
+                            "a;Logon\r\nx;jan\r\n");
+    ASSERT_EQ(Read(master, ad).first, 0);
+    EXPECT_EQ(employees.Cell(0, 0),
+              "\xEF\xBB\xBF"
+              "Firma");
+    EXPECT_EQ(employees.Cell(2, 1), "jan");
+    EXPECT_EQ(directory.Cell(1, 1), "jan");
 }
 
 }  // namespace

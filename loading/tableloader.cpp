@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <utility>
 
+#include "errors/encodingerror.h"
 #include "errors/error.h"
 #include "fileio/filereader.h"
 #include "loading/separator.h"
@@ -39,6 +41,18 @@ SourceText CheckedText(const LineCounter& counter, ByteBuffer bytes,
     }
     return SourceText{std::move(bytes), counter.TextEnd(), static_cast<int>(counter.Lines()),
                       counter.MarkEvery(), counter.Marks()};
+}
+
+// The encoding a file's first bytes show it to be in, when that is one the tables cannot hold. A
+// UTF-8 byte-order mark is no such sign: its bytes end up in the header row, which is never merged.
+std::optional<ForeignEncoding> ForeignEncodingOf(std::string_view start) {
+    if (start.starts_with("\xFF\xFE")) {
+        return ForeignEncoding::kUtf16LittleEndian;
+    }
+    if (start.starts_with("\xFE\xFF")) {
+        return ForeignEncoding::kUtf16BigEndian;
+    }
+    return std::nullopt;
 }
 
 LineCounter CounterForTables(size_t markEvery) {
@@ -103,8 +117,23 @@ void SplitPiece(RowBlock& block, const Piece& piece) {
 SourceText ReadSourceFile(const std::filesystem::path& fileName, SystemCalls& calls,
                           size_t markEvery) {
     LineCounter counter = CounterForTables(markEvery);
-    ByteBuffer bytes = ReadWholeFile(
-        fileName, calls, [&counter](std::string_view read) { return counter.Add(read); });
+    std::optional<ForeignEncoding> foreign;
+    bool markSeen = false;
+    ByteBuffer bytes = ReadWholeFile(fileName, calls, [&](std::string_view read) {
+        // Judged on the first two bytes, as soon as they are there: a file refused for its
+        // encoding is read no further.
+        if (!markSeen && read.size() >= 2) {
+            markSeen = true;
+            foreign = ForeignEncodingOf(read);
+            if (foreign) {
+                return false;
+            }
+        }
+        return counter.Add(read);
+    });
+    if (foreign) {
+        throw EncodingError(*foreign, fileName);
+    }
     return CheckedText(counter, std::move(bytes), fileName);
 }
 

@@ -27,11 +27,13 @@ inline constexpr size_t kLinesPerMark = size_t{1} << 14;
 // Reads the file and counts its lines while reading. More lines than a table holds, or a line
 // beyond 4 GiB, are an Error naming `fileName`, raised as soon as the bytes read show it: better
 // refused than silently cut short, and without reading the rest of a file that is far too large.
+// A file that starts with a UTF-16 byte-order mark is an EncodingError, raised after its first two
+// bytes: loaded, it would merge nobody.
 [[nodiscard]] SourceText ReadSourceFile(const std::filesystem::path& fileName,
                                         SystemCalls& calls = RealSystemCalls(),
                                         size_t markEvery = kLinesPerMark);
 
-// The same for bytes already in memory.
+// The same for bytes already in memory, without the check of their encoding.
 [[nodiscard]] SourceText SourceTextOf(ByteBuffer bytes, const std::filesystem::path& fileName,
                                       size_t markEvery = kLinesPerMark);
 

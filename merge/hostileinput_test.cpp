@@ -180,27 +180,5 @@ TEST_F(HostileInput, ControlAndHighBytesPassThrough) {
     EXPECT_EQ(employees.RowCount(), 4);
 }
 
-// The text as UTF-16 in little-endian order with its byte order mark, as some tools export.
-std::string Utf16(std::string_view ascii) {
-    std::string bytes = "\xff\xfe";
-    for (const char c : ascii) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
-}
-
-TEST_F(HostileInput, Utf16FileLoadsAsBytes) {
-    // Each line but the first starts with the NUL after the LF before it, and NUL is a blank,
-    // so fields lose their outer NULs and keep the inner ones; a last line of one NUL is empty.
-    const std::string merged =
-        ReadAndWrite(Utf16("F;N;L\r\nA;Jan;jan\r\n"), Utf16("0;L\r\nx;jan;;;;;;;;IT\r\n"));
-    EXPECT_EQ(employees.RowCount(), 3);
-    EXPECT_EQ(employees.Cell(columns::kCompany, 0),
-              "\xff\xfe"
-              "F");
-    EXPECT_EQ(merged, kMergedHeaderLine + "A;J\0a\0n;j\0a\0n;\"I\0T\";"s + kNoContacts);
-}
-
 }  // namespace
 }  // namespace staffmerge

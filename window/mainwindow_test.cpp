@@ -267,6 +267,27 @@ TEST_F(WindowTest, FailedReadLeavesEachViewShowingItsTable) {
               "Primary SMTP Address\r\n");
 }
 
+TEST_F(WindowTest, Utf16InputShowsItsErrorAndLeavesTheTables) {
+    WriteBytes(dir.File("master.csv"), kMaster);
+    WriteBytes(dir.File("ad.csv"), kDirectory);
+    UseFiles("master.csv", "ad.csv", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    for (const char* mark : {"\xFF\xFE", "\xFE\xFF"}) {
+        for (const char* edit : {"Master", "AD"}) {
+            WriteBytes(dir.File("utf16.csv"), std::string(mark) + std::string("F\0i\0", 4));
+            UseFiles("master.csv", "ad.csv", "out.csv");
+            Edit(edit)->setText(QString::fromStdString(dir.File("utf16.csv")));
+            ExpectBox(Click("Button1"), QMessageBox::Critical,
+                      "Datei ist UTF-16-kodiert: bitte als ANSI- oder UTF-8-Text speichern.",
+                      Edit(edit)->text());
+            EXPECT_EQ(ShownRows("Gitter1"), 2) << edit;
+            EXPECT_EQ(Shown("Gitter1", 1, 2), "juergen") << edit;
+            EXPECT_EQ(ShownRows("Gitter2"), 1) << edit;
+            EXPECT_EQ(Shown("Gitter2", 0, 1), "anna") << edit;
+        }
+    }
+}
+
 TEST_F(WindowTest, FailedWriteShowsErrorNotFertig) {
     UseFiles("master.csv", "ad.csv", "no-such-folder/out.csv");
     ExpectBox(Click("Button2"), QMessageBox::Critical, "Ungültiger Dateiname.",
