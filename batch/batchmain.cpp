@@ -8,7 +8,9 @@
 #include "loading/readcommand.h"
 #include "merge/columns.h"
 #include "merge/filesoftherun.h"
+#include "merge/join.h"
 #include "merge/reports.h"
+#include "merge/summary.h"
 #include "merge/writecommand.h"
 #include "staffmerge/version.h"
 #include "tablestore/stringtable.h"
@@ -80,11 +82,9 @@ FilesOfTheRun FilesOf(const BatchOptions& options) {
 }
 
 void PrintSummary(std::ostream& out, const JoinResults& results) {
-    out << "Mitarbeiter: " << results.EmployeeCount() << '\n'
-        << "Zusammengeführt: " << results.MergedCount() << '\n'
-        << "Ohne Verzeichniseintrag: " << results.UnmatchedCount() << '\n'
-        << "Verzeichniseinträge ohne Mitarbeiter: " << results.UnclaimedCount() << '\n'
-        << "Doppelte Anmeldenamen im Verzeichnis: " << results.ShadowedCount() << '\n';
+    for (const SummaryFigure& figure : SummaryOf(results)) {
+        out << figure.label << ": " << figure.value << '\n';
+    }
 }
 
 }  // namespace
@@ -111,7 +111,8 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         StringTable employees(columns::kEmployeeColumns);
         StringTable directory(columns::kDirectoryColumns);
         ReadCommand(options.employeeList, options.directoryExport, employees, directory, calls);
-        results = WriteCommand(employees, directory, options.mergedFile, calls);
+        results = Join(employees, directory);
+        WriteCommand(employees, directory, results, options.mergedFile, calls);
         if (options.unmatchedReport) {
             WriteUnmatchedReport(employees, results, *options.unmatchedReport, run, calls);
         }

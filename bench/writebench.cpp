@@ -14,6 +14,7 @@
 
 #include "loading/readcommand.h"
 #include "merge/columns.h"
+#include "merge/join.h"
 #include "merge/writecommand.h"
 #include "tablestore/stringtable.h"
 
@@ -27,8 +28,13 @@ int main(int argc, char** argv) {
     staffmerge::StringTable directory(staffmerge::columns::kDirectoryColumns);
     staffmerge::ReadCommand(argv[1], argv[2], employees, directory);
     const std::string target = argv[3];
-    // The result, where the command gives one, is kept as a caller keeps it.
-    auto write = [&] { return staffmerge::WriteCommand(employees, directory, target); };
+    // The join and the write together, as the Write command did both before the join became a
+    // step of its own; the result is kept as a caller keeps it.
+    auto write = [&] {
+        staffmerge::JoinResults join = staffmerge::Join(employees, directory);
+        staffmerge::WriteCommand(employees, directory, join, target);
+        return join;
+    };
     write();
     const auto processorSeconds = [] {
         timespec now{};

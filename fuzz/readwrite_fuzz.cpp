@@ -16,6 +16,7 @@
 #include "loading/readcommand.h"
 #include "loading/separator.h"
 #include "merge/columns.h"
+#include "merge/join.h"
 #include "merge/writecommand.h"
 #include "testsupport/referencesplitter.h"
 
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(calls.AllClosed());
         return 0;
     }
-    WriteCommand(employees, directory, "out.csv", calls);
+    WriteCommand(employees, directory, Join(employees, directory), "out.csv", calls);
     Check(calls.AllClosed());
 
     std::string_view out = calls.files["out.csv"];

@@ -11,7 +11,13 @@ namespace staffmerge {
 
 void ReadCommand(const std::filesystem::path& employeeListFile,
                  const std::filesystem::path& directoryExportFile, StringTable& employees,
-                 StringTable& directory, SystemCalls& calls) {
+                 StringTable& directory, SystemCalls& calls, const TableChanged& changed) {
+    auto put = [&](RowBlock rows, StringTable& table) {
+        PutRowsIntoTable(std::move(rows), table);
+        if (changed) {
+            changed(table);
+        }
+    };
     SourceText employeeList = ReadSourceFile(employeeListFile, calls);
     // The employee list is split while the export is read: the reading stays on this thread, in
     // the same order of calls as one file after the other, and the outcome is the same too: an
@@ -32,13 +38,12 @@ void ReadCommand(const std::filesystem::path& employeeListFile,
         }
         splitter.Wait();
     }
-    PutRowsIntoTable(std::move(*employeeRows), employees);
+    put(std::move(*employeeRows), employees);
     if (exportFailure) {
         std::rethrow_exception(exportFailure);
     }
     const int pieces = PiecesFor(directoryExport->size);
-    PutRowsIntoTable(SplitIntoRows(std::move(*directoryExport), directory.ColumnCount(), pieces),
-                     directory);
+    put(SplitIntoRows(std::move(*directoryExport), directory.ColumnCount(), pieces), directory);
 }
 
 }  // namespace staffmerge

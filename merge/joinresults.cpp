@@ -6,7 +6,7 @@
 namespace staffmerge {
 
 JoinResults::JoinResults(int employeeRows, int directoryRows)
-    : merged_(static_cast<size_t>(std::max(employeeRows, 0))),
+    : entryOf_(static_cast<size_t>(std::max(employeeRows, 0))),
       claimed_((static_cast<size_t>(std::max(directoryRows, 0)) + 63) / 64),
       directoryRows_(std::max(directoryRows, 0)) {}
 
@@ -24,7 +24,7 @@ void JoinResults::RecordShadowed(int row, int winningRow) {
 }
 
 bool JoinResults::IsUnmatched(int employeeRow) const {
-    return IsBelowHeader(merged_, employeeRow) && merged_[static_cast<size_t>(employeeRow)] == 0;
+    return IsBelowHeader(entryOf_, employeeRow) && entryOf_[static_cast<size_t>(employeeRow)] == 0;
 }
 
 bool JoinResults::IsUnclaimed(int directoryRow) const {

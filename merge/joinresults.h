@@ -7,10 +7,10 @@
 
 namespace staffmerge {
 
-// What the join found besides the merged records, for the people who reconcile the two lists:
-// which employee rows it left out, which directory rows nobody took, and which directory rows
-// lost to an earlier row with the same logon name. Rows are table rows; row 0, the header, is
-// never merged, claimed or shadowed.
+// What the join found: the directory row each employee row is merged with, if any, and for the
+// people who reconcile the two lists, which employee rows it left out, which directory rows
+// nobody took, and which directory rows lost to an earlier row with the same logon name. Rows
+// are table rows; row 0, the header, is never merged, claimed or shadowed.
 class JoinResults {
 public:
     // No rows at all: nothing to report.
@@ -21,7 +21,7 @@ public:
 
     // Employee row `employeeRow` was merged with directory row `directoryRow` (not 0).
     void RecordMatch(int employeeRow, int directoryRow) {
-        merged_[static_cast<size_t>(employeeRow)] = 1;
+        entryOf_[static_cast<size_t>(employeeRow)] = directoryRow;
         ++mergedCount_;
         // The directory row lies anywhere; a bit of it is found in the processor's cache, where
         // a byte would mostly not be. The claimed rows are counted when the count is asked for.
@@ -33,7 +33,7 @@ public:
     void RecordShadowed(int row, int winningRow);
 
     // Employee rows from row 1.
-    [[nodiscard]] int EmployeeCount() const noexcept { return RowsBelowHeader(merged_); }
+    [[nodiscard]] int EmployeeCount() const noexcept { return RowsBelowHeader(entryOf_); }
     [[nodiscard]] int MergedCount() const noexcept { return mergedCount_; }
     [[nodiscard]] int UnmatchedCount() const noexcept { return EmployeeCount() - mergedCount_; }
     // Directory rows from row 1.
@@ -42,6 +42,11 @@ public:
     [[nodiscard]] int UnclaimedCount() const noexcept;
     [[nodiscard]] int ShadowedCount() const noexcept { return static_cast<int>(shadowed_.size()); }
 
+    // The directory row the employee row is merged with, or 0 when none or outside the table.
+    [[nodiscard]] int EntryOf(int employeeRow) const noexcept {
+        return IsBelowHeader(entryOf_, employeeRow) ? entryOf_[static_cast<size_t>(employeeRow)]
+                                                    : 0;
+    }
     // No directory row has the employee's logon name. False for row 0 and rows outside the table.
     [[nodiscard]] bool IsUnmatched(int employeeRow) const;
     // No employee was merged with the directory row. False for row 0 and rows outside the table.
@@ -56,16 +61,15 @@ private:
         int winningRow;
     };
 
-    [[nodiscard]] static int RowsBelowHeader(const std::vector<uint8_t>& rows) noexcept {
+    [[nodiscard]] static int RowsBelowHeader(const std::vector<int>& rows) noexcept {
         return rows.empty() ? 0 : static_cast<int>(rows.size()) - 1;
     }
-    [[nodiscard]] static bool IsBelowHeader(const std::vector<uint8_t>& rows, int row) noexcept {
+    [[nodiscard]] static bool IsBelowHeader(const std::vector<int>& rows, int row) noexcept {
         return row >= 1 && static_cast<size_t>(row) < rows.size();
     }
 
-    // One byte per employee row: employees come in order, and a byte is written without reading
-    // its neighbours first.
-    std::vector<uint8_t> merged_;
+    // The directory row of each employee row, 0 for none.
+    std::vector<int> entryOf_;
     // One bit per directory row: they are claimed in any order, and a million bits (128 KiB) stay
     // in the processor's cache where a million bytes would not.
     std::vector<uint64_t> claimed_;

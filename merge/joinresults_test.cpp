@@ -7,7 +7,7 @@
 
 #include "loading/readcommand.h"
 #include "merge/columns.h"
-#include "merge/writecommand.h"
+#include "merge/join.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -15,11 +15,11 @@ namespace {
 
 class JoinResultsTest : public ::testing::Test {
 protected:
-    JoinResults ReadAndWrite(const std::string& master, const std::string& ad) {
+    JoinResults ReadAndJoin(const std::string& master, const std::string& ad) {
         testsupport::WriteBytes(dir.File("master.csv"), master);
         testsupport::WriteBytes(dir.File("ad.csv"), ad);
         ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
-        return WriteCommand(employees, directory, dir.File("out.csv"));
+        return Join(employees, directory);
     }
 
     testsupport::TempDir dir;
@@ -81,7 +81,7 @@ TEST_F(JoinResultsTest, NamesWhoWasLeftOutAndWhatNobodyClaims) {
         "x;anna\r\n"   // 6: loses to 2
         "x;svc\r\n"    // 7: a service account
         "x;dora\r\n";  // 8: loses to 4, not to 5
-    const JoinResults results = ReadAndWrite(master, ad);
+    const JoinResults results = ReadAndJoin(master, ad);
     EXPECT_EQ(results.EmployeeCount(), 6);
     EXPECT_EQ(results.MergedCount(), 3);
     EXPECT_EQ(results.DirectoryCount(), 8);
@@ -92,7 +92,7 @@ TEST_F(JoinResultsTest, NamesWhoWasLeftOutAndWhatNobodyClaims) {
 
 TEST_F(JoinResultsTest, RightAfterStartNothingIsMergedOrClaimed) {
     // Five empty rows each: empty logon names, so nobody is merged and nothing is a duplicate.
-    const JoinResults results = WriteCommand(employees, directory, dir.File("out.csv"));
+    const JoinResults results = Join(employees, directory);
     EXPECT_EQ(results.EmployeeCount(), 4);
     const Findings findings = FindingsOf(results, 5, 5);
     EXPECT_EQ(findings, (Findings{{1, 2, 3, 4}, {1, 2, 3, 4}, {}}));
@@ -157,7 +157,7 @@ TEST_F(JoinResultsTest, AgreesWithAScanFromTheTopOverManyRows) {
     for (const std::string& logon : directoryLogons) {
         ad += "x;" + logon + "\r\n";
     }
-    const JoinResults results = ReadAndWrite(master, ad);
+    const JoinResults results = ReadAndJoin(master, ad);
     const int employeeRows = static_cast<int>(employeeLogons.size()) + 1;
     const int directoryRows = static_cast<int>(directoryLogons.size()) + 1;
     const Findings expected = ScanFromTheTop(employeeLogons, directoryLogons);
@@ -168,7 +168,7 @@ TEST_F(JoinResultsTest, AgreesWithAScanFromTheTopOverManyRows) {
     ExpectCountsAgree(results, findings);
 
     // Rows the tables still hold beyond their row counts take no part.
-    const JoinResults fewer = ReadAndWrite("F;N;L\r\nC;N;u3\r\n", "0;L\r\nx;u1\r\n");
+    const JoinResults fewer = ReadAndJoin("F;N;L\r\nC;N;u3\r\n", "0;L\r\nx;u1\r\n");
     EXPECT_EQ(FindingsOf(fewer, employeeRows, directoryRows), (Findings{{1}, {1}, {}}));
 }
 

@@ -117,14 +117,6 @@ void LogonIndex::MatchBatch(const StringTable& employees, int logonColumn, int f
     for (size_t i = 0; i < count; ++i) {
         matches[i] = logons[i].empty() ? 0 : Find(logons[i], hashes[i]);
     }
-    // The caller writes each match's contact fields next.
-    for (size_t i = 0; i < count; ++i) {
-        if (matches[i] != 0) {
-            for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
-                __builtin_prefetch(directory_.Cell(column, matches[i]).data());
-            }
-        }
-    }
 }
 
 void LogonIndex::HashAndPrefetchSlots(std::span<const std::string_view> logons,

@@ -27,8 +27,7 @@ public:
     // Calls visit(employeeRow, directoryRow) for every employee row from 1 below the row count,
     // in order, with the directory row FirstRowOf finds for its logon name, or 0. The rows are
     // looked up in batches: while one name's slot or directory row is fetched from memory, the
-    // others' are too, instead of waiting for each in turn; and the contact cells of a batch's
-    // matches are asked for before the first of them is visited.
+    // others' are too, instead of waiting for each in turn.
     template <typename Visit>
     void ForEachMatch(const StringTable& employees, int logonColumn, Visit&& visit) const {
         int matches[kBatch];

@@ -6,6 +6,7 @@
 
 #include "loading/readcommand.h"
 #include "merge/columns.h"
+#include "merge/join.h"
 #include "merge/writecommand.h"
 #include "tablestore/stringtable.h"
 #include "testsupport/tempdir.h"
@@ -26,7 +27,7 @@ protected:
         WriteBytes(master, masterBytes);
         WriteBytes(ad, adBytes);
         ReadCommand(master, ad, employees, directory);
-        WriteCommand(employees, directory, target);
+        WriteCommand(employees, directory, Join(employees, directory), target);
         return ReadBytes(target);
     }
 

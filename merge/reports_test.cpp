@@ -6,7 +6,7 @@
 
 #include "loading/readcommand.h"
 #include "merge/columns.h"
-#include "merge/writecommand.h"
+#include "merge/join.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -19,7 +19,7 @@ protected:
         testsupport::WriteBytes(dir.File("master.csv"), master);
         testsupport::WriteBytes(dir.File("ad.csv"), ad);
         ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
-        const JoinResults results = WriteCommand(employees, directory, dir.File("out.csv"));
+        const JoinResults results = Join(employees, directory);
         FilesOfTheRun run;
         run.AddReport("unmatched", dir.File("unmatched.csv"));
         run.AddReport("unclaimed", dir.File("unclaimed.csv"));

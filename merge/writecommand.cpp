@@ -3,13 +3,15 @@
 #include "fileio/filewriter.h"
 #include "merge/columns.h"
 #include "merge/headerline.h"
-#include "merge/logonindex.h"
 #include "merge/safefield.h"
 
 namespace staffmerge {
 namespace {
 
 using columns::kLineEnd;
+
+// Records between asking for a directory row's cells and writing them.
+constexpr int kLookAhead = 8;
 
 // Employee fields are written bare, as they always were, unless that would change how they read.
 void AppendEmployeeField(FileWriter& out, std::string_view value) {
@@ -36,20 +38,29 @@ void AppendRecord(FileWriter& out, const StringTable& employees, int employee,
 
 }  // namespace
 
-JoinResults WriteCommand(const StringTable& employees, const StringTable& directory,
-                         const std::filesystem::path& mergedFile, SystemCalls& calls) {
-    JoinResults results(employees.RowCount(), directory.RowCount());
-    const LogonIndex index(directory, &results);
+void WriteCommand(const StringTable& employees, const StringTable& directory,
+                  const JoinResults& join, const std::filesystem::path& mergedFile,
+                  SystemCalls& calls) {
     FileWriter out(mergedFile, calls);
     AppendHeaderLine(out, columns::kMergedColumnNames);
-    index.ForEachMatch(employees, columns::kLogon, [&](int employee, int entry) {
-        if (entry != 0) {
-            AppendRecord(out, employees, employee, directory, entry);
-            results.RecordMatch(employee, entry);
+    const int rowCount = employees.RowCount();
+    for (int employee = 1; employee < rowCount; ++employee) {
+        // The directory rows lie anywhere in the export: a few records ahead, a row's cell
+        // offsets are asked for from memory, and then its contact fields, so that they are in
+        // the cache when their record is written rather than each waited for in turn.
+        if (const int ahead = join.EntryOf(employee + 2 * kLookAhead); ahead != 0) {
+            directory.PrefetchRow(ahead);
         }
-    });
+        if (const int ahead = join.EntryOf(employee + kLookAhead); ahead != 0) {
+            for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
+                __builtin_prefetch(directory.Cell(column, ahead).data());
+            }
+        }
+        if (const int entry = join.EntryOf(employee); entry != 0) {
+            AppendRecord(out, employees, employee, directory, entry);
+        }
+    }
     out.Close();
-    return results;
 }
 
 }  // namespace staffmerge

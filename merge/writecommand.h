@@ -12,13 +12,11 @@ namespace staffmerge {
 // What the user is told when the merged file is written.
 inline constexpr std::string_view kDoneMessage = "Fertig";
 
-// Writes the merged employee file: the header, then for every employee row from row 1 on whose
-// logon name a directory row has, the employee's three fields and the first such directory row's
-// six contact fields. Returns what the join found besides: the employees it left out, the
-// directory rows nobody took and those that lost to an earlier row with the same logon name.
-// Throws IoError; the tables are never changed.
-JoinResults WriteCommand(const StringTable& employees, const StringTable& directory,
-                         const std::filesystem::path& mergedFile,
-                         SystemCalls& calls = RealSystemCalls());
+// Writes the merged employee file: the header, then for every employee row from row 1 on that
+// `join` (the Join of these two tables) merges with a directory row, the employee's three fields
+// and that directory row's six contact fields. Throws IoError; the tables are never changed.
+void WriteCommand(const StringTable& employees, const StringTable& directory,
+                  const JoinResults& join, const std::filesystem::path& mergedFile,
+                  SystemCalls& calls = RealSystemCalls());
 
 }  // namespace staffmerge

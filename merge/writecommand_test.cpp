@@ -1,4 +1,5 @@
 #include "merge/writecommand.h"
+#include "merge/join.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST_F(WriteCommandTest, EmptyTablesGiveTheHeaderOnlyAndReplaceAnyFile) {
         if (c.existing != nullptr) {
             testsupport::WriteBytes(target, c.existing);
         }
-        WriteCommand(employees, directory, target);
+        WriteCommand(employees, directory, Join(employees, directory), target);
         EXPECT_EQ(testsupport::ReadBytes(target), kMergedHeaderLine) << c.what;
     }
 }
@@ -160,7 +161,7 @@ TEST_F(WriteCommandTest, WritesFromTheTablesWhateverBecameOfTheInputs) {
     for (const auto& c : cases) {
         ReadAndWrite("F;N;L\r\nA;Jan;jan\r\n", "0;L\r\nx;jan;;;;;;;;IT\r\n");
         c.change();
-        WriteCommand(employees, directory, c.target);
+        WriteCommand(employees, directory, Join(employees, directory), c.target);
         EXPECT_EQ(testsupport::ReadBytes(c.target), merged) << c.what;
     }
 }
@@ -178,7 +179,9 @@ TEST_F(WriteCommandTest, FailuresCarryTheirCode) {
 #endif
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(testsupport::IoErrorCode([&] { WriteCommand(employees, directory, c.file); }),
+        EXPECT_EQ(testsupport::IoErrorCode([&] {
+                      WriteCommand(employees, directory, Join(employees, directory), c.file);
+                  }),
                   c.code)
             << c.what;
     }
@@ -191,13 +194,15 @@ TEST_F(WriteCommandTest, ReadOnlyTargetIsAccessDenied) {
     // The read-only attribute, which binds the administrator too.
     std::filesystem::permissions(target, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
-    const int code = testsupport::IoErrorCode([&] { WriteCommand(employees, directory, target); });
+    const int code = testsupport::IoErrorCode(
+        [&] { WriteCommand(employees, directory, Join(employees, directory), target); });
     std::filesystem::permissions(target, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
 #else
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
     const int code = testsupport::RunInChildUnprivileged([&] {
-        return testsupport::IoErrorCode([&] { WriteCommand(employees, directory, target); });
+        return testsupport::IoErrorCode(
+            [&] { WriteCommand(employees, directory, Join(employees, directory), target); });
     });
 #endif
     EXPECT_EQ(code, iocode::kAccessDenied);

@@ -151,10 +151,13 @@ QByteArray CellsAsText(const StringTable& table, const CellBlock& block,
     auto stopAsked = [&](int row) {
         return (row - block.firstRow) % kRowsBetweenStopChecks == 0 && stop.stop_requested();
     };
+    auto tableRow = [&](int row) {
+        return block.rows ? (*block.rows)[static_cast<size_t>(row)] : row;
+    };
     qsizetype bytes = 0;
     for (int row = block.firstRow; row <= block.lastRow && !stopAsked(row); ++row) {
         for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-            bytes += static_cast<qsizetype>(table.Cell(column, row).size()) + 1;
+            bytes += static_cast<qsizetype>(table.Cell(column, tableRow(row)).size()) + 1;
         }
     }
     // Straight from the cells into one UTF-8 text sized once: a whole table at capacity is some
@@ -170,7 +173,7 @@ QByteArray CellsAsText(const StringTable& table, const CellBlock& block,
             if (column != block.firstColumn) {
                 text.Put('\t');
             }
-            text.PutCell(table.Cell(column, row));
+            text.PutCell(table.Cell(column, tableRow(row)));
         }
     }
     return std::move(text).Finish();

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <QByteArray>
+#include <memory>
 #include <stop_token>
+#include <vector>
 
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {
 
-// A rectangle of a table's cells, in the table's own row numbers (the fixed row is row 0).
+// A rectangle of a table's cells, in the table's own row numbers (the fixed row is row 0); or,
+// when `rows` is given, rows firstRow to lastRow of that list of table rows, as a grid that shows
+// only some rows has them.
 struct CellBlock {
     int firstRow;
     int lastRow;
     int firstColumn;
     int lastColumn;
+    std::shared_ptr<const std::vector<int>> rows = nullptr;
 };
 
 // The block as UTF-8 text that a spreadsheet pastes as cells: each cell as the grid shows it,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCompleter>
@@ -10,6 +11,7 @@
 #include <QDropEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -83,6 +85,8 @@ protected:
         Edit("Master")->setText(QString::fromStdString(dir.File("master.csv")));
         Edit("AD")->setText(QString::fromStdString(dir.File("ad.csv")));
         window.OnReadClicked();
+        // The marks come with the join, which follows the Read in the background.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Find<QLabel>("Summary")->text().isEmpty(); }));
     }
 
     TempDir dir;
@@ -375,20 +379,36 @@ QString ToolTipAt(QWidget* viewport, QPoint at) {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-TEST_F(DesktopUseTest, ACellCutShortByItsColumnShowsItsWholeText) {
+TEST_F(DesktopUseTest, ACellCutShortByItsColumnShowsItsWholeTextBelowItsMark) {
     const std::string wide = "Abteilung f\xC3\xBCr besondere Aufgaben und l\xC3\xA4ngere Namen";
-    Read("Firma;Name;" + wide + "\nACME;Anna;" + wide + "\n", "Name;Logon\n");
+    Read(wide + ";Name;Logon\n" + wide + ";Anna;anna\n" + wide + ";Bert;bert\n",
+         "Name;Logon\nAnna;anna\n");
     QTableView* grid = Grid("Gitter1");
     const QString wideShown = QString::fromStdString(wide);
+    const QString unmatched = QStringLiteral("Kein Eintrag im Verzeichnis");
     auto cellCentre = [&](int row, int column) {
         return grid->visualRect(grid->model()->index(row, column)).center();
     };
-    EXPECT_EQ(ToolTipAt(grid->viewport(), cellCentre(0, 2)), wideShown);
-    EXPECT_EQ(ToolTipAt(grid->viewport(), cellCentre(0, 1)), QString());  // "Anna" fits
+    const struct {
+        int row;
+        int column;
+        QString toolTip;
+    } cells[] = {
+        {0, 0, wideShown},                     // cut, in a row without a mark
+        {0, 1, QString()},                     // "Anna" fits
+        {1, 0, unmatched + '\n' + wideShown},  // cut, in a marked row: the reason first
+        {1, 1, unmatched},                     // "Bert" fits: the reason alone
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(ToolTipAt(grid->viewport(), cellCentre(c.row, c.column)), c.toolTip)
+            << c.row << ", " << c.column;
+    }
     QHeaderView* header = grid->horizontalHeader();
-    const QPoint headerCell(header->sectionViewportPosition(2) + 10, header->height() / 2);
+    const QPoint headerCell(header->sectionViewportPosition(0) + 10, header->height() / 2);
     EXPECT_EQ(ToolTipAt(header->viewport(), headerCell), wideShown);
-    EXPECT_EQ(ToolTipAt(header->viewport(), QPoint(10, header->height() / 2)), QString());
+    EXPECT_EQ(ToolTipAt(header->viewport(),
+                        QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2)),
+              QString());
     QToolTip::hideText();
 }
 
@@ -403,7 +423,8 @@ protected:
             "Beta;J\xFCrgen M\xFCller;juergen\r\n"
             "Gamma;Carl\xE2\x80\xA8"
             "Chef;carl\r\n",
-            "Name;Logon\n");
+            // Two lines, so that the directory grid keeps its header row.
+            "Name;Logon\nNiemand;niemand\n");
         grid = Grid("Gitter1");
         grid->setFocus();
         QApplication::clipboard()->clear();
@@ -451,6 +472,59 @@ TEST_F(CopyTest, CtrlACopiesTheWholeGridWithItsHeaderRowFirst) {
     // Every row of one column: a whole column comes with its title too.
     SelectWithMouse(0, 2, 2, 2);
     EXPECT_EQ(CopyWithKeys(), "Logon\nanna\njuergen\ncarl");
+}
+
+TEST_F(CopyTest, AGridShowingOnlyItsMarkedRowsCopiesThemWithTheHeaderFirst) {
+    Read("Firma;Name;Logon\r\nA;Anna;anna\r\nB;Bert;bert\r\nC;Carl;carl\r\nD;Dora;dora\r\n",
+         "Name;Logon\r\nAnna;anna\r\nDienst;svc\r\nCarl;carl\r\nAnna alt;anna\r\n");
+    // A directory line as copied: its fifteen cells, the missing ones empty.
+    auto entry = [](QStringList cells) {
+        while (cells.size() < 15) {
+            cells << QString();
+        }
+        return cells.join('\t');
+    };
+    const struct {
+        const char* grid;
+        int rows;
+        QString markedCopied;
+        QString firstMarkedToolTip;  // rows keep the numbers they have in the file
+    } cases[] = {
+        {"Gitter1", 4, "Firma\tName\tLogon\nB\tBert\tbert\nD\tDora\tdora",
+         "Kein Eintrag im Verzeichnis"},
+        {"Gitter2", 4,
+         entry({"Name", "Logon"}) + '\n' + entry({"Dienst", "svc"}) + '\n' +
+             entry({"Anna alt", "anna"}),
+         "Kein Mitarbeiter"},
+    };
+    for (const auto& c : cases) {
+        grid = Grid(c.grid);
+        FocusOn(grid);
+        auto* rowsShown = grid->findChild<QAction*>("RowsShown");
+        ASSERT_NE(rowsShown, nullptr) << c.grid;
+        EXPECT_TRUE(grid->actions().contains(rowsShown));
+        EXPECT_EQ(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+        EXPECT_EQ(rowsShown->text(), "Nur markierte Zeilen");
+
+        QTest::keyClick(grid, Qt::Key_M, Qt::ControlModifier);
+        ASSERT_EQ(grid->model()->rowCount(), 2) << c.grid;
+        EXPECT_EQ(rowsShown->text(), "Alle Zeilen");
+        EXPECT_EQ(grid->model()->index(0, 1).data(Qt::ToolTipRole).toString(),
+                  c.firstMarkedToolTip);
+        EXPECT_EQ(grid->model()->index(1, 1).data(Qt::ToolTipRole).toString(),
+                  c.grid == std::string("Gitter1") ? "Kein Eintrag im Verzeichnis"
+                                                   : "Doppelt: Zeile 1 gilt");
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(CopyWithKeys(), c.markedCopied) << c.grid;
+        // Part of the rows shown: those, without the header.
+        SelectWithMouse(1, 0, 1, 1);
+        EXPECT_EQ(CopyWithKeys(), c.markedCopied.section('\n', 2).section('\t', 0, 1));
+
+        // Back to every row, from the context menu's entry this time.
+        rowsShown->trigger();
+        EXPECT_EQ(grid->model()->rowCount(), c.rows) << c.grid;
+        EXPECT_EQ(rowsShown->text(), "Nur markierte Zeilen");
+    }
 }
 
 TEST_F(CopyTest, TheCopiedTextIsTheGridAsItWasAtCtrlC) {

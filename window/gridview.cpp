@@ -1,5 +1,6 @@
 #include "window/gridview.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -51,12 +52,23 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
     // The header row's cells get the same tooltips as the others.
     horizontalHeader()->viewport()->installEventFilter(this);
 
+    // The entry says what it switches to.
+    rowsShown_ = new QAction(kOnlyMarkedRows, this);
+    rowsShown_->setObjectName("RowsShown");
+    rowsShown_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    rowsShown_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(rowsShown_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(rowsShown_, &QAction::triggered, this,
+            [this] { model_->ShowOnlyMarked(!model_->ShowsOnlyMarked()); });
+
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::ShowFixedRowAsTableSays);
     ShowFixedRowAsTableSays();
 }
 
 void GridView::ShowFixedRowAsTableSays() {
     horizontalHeader()->setVisible(model_->HasFixedRow());
+    rowsShown_->setText(model_->ShowsOnlyMarked() ? kAllRows : kOnlyMarkedRows);
 }
 
 std::optional<CellBlock> GridView::SelectedBlock() const {
@@ -84,7 +96,17 @@ std::optional<CellBlock> GridView::SelectedBlock() const {
     }
     const int fixedRows = model_->Table().FixedRows();
     const bool everyRow = top == 0 && bottom == model_->rowCount() - 1;
-    return CellBlock{everyRow ? 0 : top + fixedRows, bottom + fixedRows, left, right};
+    if (!model_->ShowsOnlyMarked()) {
+        return CellBlock{everyRow ? 0 : top + fixedRows, bottom + fixedRows, left, right};
+    }
+    auto rows = std::make_shared<std::vector<int>>();
+    if (everyRow && model_->HasFixedRow()) {
+        rows->push_back(0);
+    }
+    for (int row = top; row <= bottom; ++row) {
+        rows->push_back(model_->TableRowOf(row));
+    }
+    return CellBlock{0, static_cast<int>(rows->size()) - 1, left, right, std::move(rows)};
 }
 
 void GridView::CopySelection() {
@@ -114,12 +136,14 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-bool GridView::ShowWholeTextIfCut(const QHelpEvent& help, const QString& text, int room,
-                                  const QRect& cell, QWidget* shownOn) {
+bool GridView::ShowWholeTextIfCut(const QHelpEvent& help, const QString& text,
+                                  const QString& reason, int room, const QRect& cell,
+                                  QWidget* shownOn) {
     if (fontMetrics().horizontalAdvance(text) <= room) {
         return false;
     }
-    QToolTip::showText(help.globalPos(), text, shownOn, cell);
+    QToolTip::showText(help.globalPos(), reason.isEmpty() ? text : reason + '\n' + text, shownOn,
+                       cell);
     return true;
 }
 
@@ -130,7 +154,8 @@ bool GridView::viewportEvent(QEvent* event) {
         // The text sits inside the grid line and the style's margin on either side.
         const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
         const int room = columnWidth(index.column()) - (showGrid() ? 1 : 0) - 2 * margin;
-        if (index.isValid() && ShowWholeTextIfCut(help, index.data().toString(), room,
+        if (index.isValid() && ShowWholeTextIfCut(help, index.data().toString(),
+                                                  index.data(Qt::ToolTipRole).toString(), room,
                                                   visualRect(index), viewport())) {
             return true;
         }
@@ -149,7 +174,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
                          header->height());
         if (column >= 0 &&
             ShowWholeTextIfCut(
-                help, model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                help, model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), {},
                 header->sectionSize(column) - 2 * margin, cell, header->viewport())) {
             return true;
         }

@@ -14,7 +14,8 @@ namespace staffmerge {
 //
 // Beyond the grid it stands for, it behaves as a desktop table does: Tab leaves it, Ctrl+C copies
 // the selected cells as text a spreadsheet pastes as cells, and a cell cut short by its column
-// shows its whole text as a tooltip.
+// shows its whole text as a tooltip, below the reason of its row's mark if it has one. Its context
+// menu and Ctrl+M show only the marked rows, and all rows again.
 class GridView final : public QTableView {
     Q_OBJECT
 
@@ -23,6 +24,9 @@ public:
     static constexpr int kRowHeight = 18;
 
     GridView(TableModel* model, QWidget* parent);
+
+    static inline const QString kOnlyMarkedRows = QStringLiteral("Nur markierte Zeilen");
+    static inline const QString kAllRows = QStringLiteral("Alle Zeilen");
 
     // Puts on the clipboard what Ctrl+C copies: the selected cells, or the current cell when none
     // is selected. A selection of every row, as Ctrl+A makes, starts with the header row's cells
@@ -40,11 +44,13 @@ private:
     // and there is no current cell.
     [[nodiscard]] std::optional<CellBlock> SelectedBlock() const;
     void ShowFixedRowAsTableSays();
-    // Shows `text` as the tooltip of `cell` if the text is wider than `room`, and says whether.
-    bool ShowWholeTextIfCut(const QHelpEvent& help, const QString& text, int room,
-                            const QRect& cell, QWidget* shownOn);
+    // Shows `text` as the tooltip of `cell`, below `reason` if there is one, if the text is wider
+    // than `room`, and says whether.
+    bool ShowWholeTextIfCut(const QHelpEvent& help, const QString& text, const QString& reason,
+                            int room, const QRect& cell, QWidget* shownOn);
 
     TableModel* model_;
+    QAction* rowsShown_;
 };
 
 }  // namespace staffmerge

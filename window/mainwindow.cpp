@@ -12,8 +12,10 @@
 #include <QWindow>
 #include <memory>
 
-#include "loading/tableloader.h"
+#include "loading/readcommand.h"
 #include "merge/columns.h"
+#include "merge/join.h"
+#include "merge/summary.h"
 #include "merge/writecommand.h"
 #include "window/commandrunner.h"
 #include "window/decodefordisplay.h"
@@ -59,26 +61,15 @@ std::filesystem::path FileName(const QLineEdit* edit) {
     return FileNameFromText(edit->text());
 }
 
-// Brackets a change of a table, so its view shows exactly what the table holds afterwards, also
-// when the change fails halfway.
-class ModelReset {
-public:
-    explicit ModelReset(TableModel& model) : model_(model) { model_.BeginChange(); }
-    ~ModelReset() { model_.EndChange(); }
-    ModelReset(const ModelReset&) = delete;
-    ModelReset& operator=(const ModelReset&) = delete;
-
-private:
-    TableModel& model_;
-};
-
-// Loads one file into one table. The view is reset only once the file is read whole and the table
-// is about to change: a file that fails leaves the table as it was, and so the view keeps its
-// selection, current cell and scroll position.
-void LoadShown(const std::filesystem::path& fileName, StringTable& table, TableModel& model) {
-    RowBlock rows = ReadFileAsRows(fileName, table.ColumnCount());
-    const ModelReset shown(model);
-    PutRowsIntoTable(std::move(rows), table);
+// The batch command's summary on one line, in its words.
+QString SummaryText(const JoinResults& join) {
+    QStringList figures;
+    for (const SummaryFigure& figure : SummaryOf(join)) {
+        figures << QString::fromUtf8(figure.label.data(),
+                                     static_cast<qsizetype>(figure.label.size())) +
+                       QStringLiteral(": ") + QString::number(figure.value);
+    }
+    return figures.join(QStringLiteral("    "));
 }
 
 }  // namespace
@@ -98,13 +89,6 @@ MainWindow::MainWindow(QWidget* parent)
     setAutoFillBackground(true);
     CreateControls();
     resize(kOuterSize);
-}
-
-MainWindow::~MainWindow() {
-    // A view still reads its table while QWidget takes it down, after the tables (members) are
-    // gone; so the views go first.
-    delete employeeGrid_;
-    delete directoryGrid_;
 }
 
 void MainWindow::ApplyEightPointFont() {
@@ -149,6 +133,8 @@ void MainWindow::CreateControls() {
     connect(readButton_, &QPushButton::clicked, this, &MainWindow::OnReadClicked);
     connect(writeButton_, &QPushButton::clicked, this, &MainWindow::OnWriteClicked);
 
+    join_ = new BackgroundJoin(this);
+    connect(join_, &BackgroundJoin::Finished, this, &MainWindow::ShowJoin);
     employeeModel_ = new TableModel(employees_, this);
     directoryModel_ = new TableModel(directory_, this);
     employeeGrid_ = CreateGrid(this, "Gitter1", employeeModel_);
@@ -166,6 +152,13 @@ void MainWindow::CreateControls() {
     window->setSpacing(0);
     window->addWidget(panel_);
     window->addLayout(grids, 1);
+    // Empty until the first Read; it keeps its height, so the grids do not move when it fills.
+    summary_ = new QLabel(this);
+    summary_->setObjectName("Summary");
+    summary_->setContentsMargins(6, 0, 6, 0);
+    summary_->setFixedHeight(summary_->fontMetrics().height() + 6);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    window->addWidget(summary_);
 
     AddFileNameCompletionAndDrops();
 
@@ -211,33 +204,53 @@ void MainWindow::OnReadClicked() {
     // The file names are the edits' texts at the moment of the click.
     const std::filesystem::path employeeList = FileName(employeeListEdit_);
     const std::filesystem::path directoryExport = FileName(directoryExportEdit_);
-    // The last Write's marks speak of the tables as they were; a Read, even one that fails
-    // halfway, may change them.
-    ClearMarks();
-    // The Read command's two loads, each with its own view: a failed export leaves the employee
-    // list loaded and shown, and the directory grid untouched.
+    // A grid starts afresh only when its own table changes: a failed export leaves the employee
+    // list loaded and shown, and the directory grid as it was, selection and all.
+    bool changed = false;
     RunCommand(this, [&] {
-        LoadShown(employeeList, employees_, *employeeModel_);
-        LoadShown(directoryExport, directory_, *directoryModel_);
+        ReadCommand(employeeList, directoryExport, employees_, directory_, RealSystemCalls(),
+                    [&](const StringTable& table) {
+                        if (!changed) {
+                            ForgetJoin();
+                        }
+                        changed = true;
+                        (&table == &employees_ ? employeeModel_ : directoryModel_)->Show(table);
+                    });
     });
+    // Also after a failure: the marks and counts are to be those of the tables now shown.
+    if (changed) {
+        join_->Start(employees_, directory_);
+    }
 }
 
 void MainWindow::OnWriteClicked() {
     const std::filesystem::path mergedFile = FileName(mergedFileEdit_);
-    ClearMarks();
-    JoinResults results;
-    if (RunCommand(this, [&] { results = WriteCommand(employees_, directory_, mergedFile); })) {
-        // The answers show behind the box already, where the user looks next.
-        const auto shared = std::make_shared<const JoinResults>(std::move(results));
-        employeeModel_->SetMarks(UnmatchedEmployeeMarks(shared));
-        directoryModel_->SetMarks(ShadowedEntryMarks(shared));
+    const bool written = RunCommand(this, [&] {
+        // Before the first Read nothing was joined yet; the tables hold their first empty rows.
+        const std::shared_ptr<const JoinResults> join =
+            join_->Started() ? join_->Result()
+                             : std::make_shared<const JoinResults>(Join(employees_, directory_));
+        WriteCommand(employees_, directory_, *join, mergedFile);
+    });
+    if (written) {
         ShowMessageBox(DecodeForDisplay(kDoneMessage));
     }
 }
 
-void MainWindow::ClearMarks() {
+void MainWindow::ForgetJoin() {
     employeeModel_->SetMarks({});
     directoryModel_->SetMarks({});
+    summary_->clear();
+}
+
+void MainWindow::ShowJoin() {
+    std::shared_ptr<const JoinResults> join;
+    if (!RunCommand(this, [&] { join = join_->Result(); })) {
+        return;
+    }
+    employeeModel_->SetMarks(RowMarks::OfEmployees(join));
+    directoryModel_->SetMarks(RowMarks::OfDirectory(join));
+    summary_->setText(SummaryText(*join));
 }
 
 }  // namespace staffmerge

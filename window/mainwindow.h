@@ -3,21 +3,26 @@
 #include <QWidget>
 
 #include "tablestore/stringtable.h"
+#include "window/backgroundjoin.h"
 #include "window/gridview.h"
 #include "window/tablemodel.h"
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace staffmerge {
 
 // The one window: the names of the employee list, the directory export and the merged file,
-// "Read", "Write" and the two tables. It only wires the buttons to the commands; the tables are
-// the only state and the hand-over between them.
+// "Read", "Write" and the two tables. It wires the buttons to the commands; the tables are the
+// only state and the hand-over between them. After every Read that changes a table it joins the
+// two, so the grids mark the employees the merged file will leave out and the directory rows
+// that lose to an earlier one or belong to nobody, and the line below the grids counts them.
 //
 // Scripts and tests find the widgets by their object names, which the window's users and their
-// automation already know: fmain, Panel1, Master, AD, Ziel, Button1, Button2, Gitter1, Gitter2.
+// automation already know: fmain, Panel1, Master, AD, Ziel, Button1, Button2, Gitter1, Gitter2;
+// and the line of counts, Summary.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -39,7 +44,6 @@ public:
         QStringLiteral(u"Zieldatei (zusammengeführte Mitarbeiter)");
 
     explicit MainWindow(QWidget* parent = nullptr);
-    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -47,11 +51,9 @@ public:
     void ShowCentred();
 
     // Read: loads the employee list into the employee grid, then the directory export into the
-    // directory grid.
+    // directory grid, and joins them in the background.
     void OnReadClicked();
-    // Write: writes the merged file from what the tables hold now and says "Fertig". Then, until
-    // the next Read or Write, the employee grid tints the employees it left out and the directory
-    // grid the entries that lost to an earlier one with the same logon name.
+    // Write: writes the merged file from what the tables hold now and says "Fertig".
     void OnWriteClicked();
 
 private:
@@ -59,11 +61,14 @@ private:
     // Completion of file names in the edits, and files dropped on the edits and grids.
     void AddFileNameCompletionAndDrops();
     void ApplyEightPointFont();
-    void ClearMarks();
+    // Marks and counts go as soon as a table changes: they spoke of the tables as they were.
+    void ForgetJoin();
+    // The join of the tables as they are now, once it is done.
+    void ShowJoin();
 
-    // Declared first: the views show them for the window's whole life.
     StringTable employees_;
     StringTable directory_;
+    BackgroundJoin* join_;
 
     QFrame* panel_;
     GridView* employeeGrid_;
@@ -73,6 +78,7 @@ private:
     GridView* directoryGrid_;
     QPushButton* readButton_;
     QPushButton* writeButton_;
+    QLabel* summary_;
 
     TableModel* employeeModel_;
     TableModel* directoryModel_;

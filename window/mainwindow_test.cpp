@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -193,11 +194,16 @@ TEST_F(WindowTest, ResizingGivesGitter2TheRest) {
         window.layout()->activate();
         constexpr int kPanel = MainWindow::kPanelHeight;
         constexpr int kLeft = MainWindow::kEmployeeGridWidth;
+        // The line of counts keeps its height at the bottom.
+        const int summary = Find<QLabel>("Summary")->height();
+        const int grids = size.height() - kPanel - summary;
+        EXPECT_GT(summary, 0);
         EXPECT_EQ(Find<QFrame>("Panel1")->geometry(), QRect(0, 0, size.width(), kPanel));
-        EXPECT_EQ(Find<QWidget>("Gitter1")->geometry(),
-                  QRect(0, kPanel, kLeft, size.height() - kPanel));
+        EXPECT_EQ(Find<QWidget>("Gitter1")->geometry(), QRect(0, kPanel, kLeft, grids));
         EXPECT_EQ(Find<QWidget>("Gitter2")->geometry(),
-                  QRect(kLeft, kPanel, size.width() - kLeft, size.height() - kPanel));
+                  QRect(kLeft, kPanel, size.width() - kLeft, grids));
+        EXPECT_EQ(Find<QLabel>("Summary")->geometry(),
+                  QRect(0, size.height() - summary, size.width(), summary));
         EXPECT_EQ(Edit("Ziel")->geometry(), MainWindow::kMergedFileEditPlace);
     }
 }
@@ -457,44 +463,40 @@ constexpr char kReconcileDirectory[] =
     "Anna;anna\r\n"       // table row 1
     "Dora;dora\r\n"       // 2
     "Dora alt;dora\r\n"   // 3: loses to row 2
-    "Dienst;svc\r\n"      // 4: nobody's, but not marked: service accounts are normal
-    ";\r\n"               // 5: no name, no duplicate
+    "Dienst;svc\r\n"      // 4: nobody's: a tooltip but no tint, service accounts are many
+    ";\r\n"               // 5: no name, no duplicate, nobody's
     "Anna alt;anna\r\n";  // 6: loses to row 1
 
 class MarksTest : public WindowTest {
 protected:
-    // Each model row's tooltip, "" for an unmarked row; a tooltip and a tint go together, and
-    // the text colour is always the palette's.
+    // Each model row's tooltip, "" for an unmarked row, with "+" before it where the row is
+    // tinted; the text colour is always the palette's.
     std::vector<QString> Marks(const char* grid) {
         QAbstractItemModel* model = Model(grid);
         std::vector<QString> marks;
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex cell = model->index(row, 1);
             const QString tip = model->data(cell, Qt::ToolTipRole).toString();
-            EXPECT_EQ(model->data(cell, Qt::BackgroundRole).isValid(), !tip.isEmpty())
-                << grid << " row " << row;
+            const bool tinted = model->data(cell, Qt::BackgroundRole).isValid();
+            EXPECT_FALSE(tinted && tip.isEmpty()) << grid << " row " << row;
             EXPECT_FALSE(model->data(cell, Qt::ForegroundRole).isValid());
-            marks.push_back(tip);
+            marks.push_back(tinted ? '+' + tip : tip);
         }
         return marks;
     }
 
-    void ExpectMarksShown() {
-        const QString none;
-        const QString unmatched = QStringLiteral("Kein Eintrag im Verzeichnis");
-        EXPECT_EQ(Marks("Gitter1"), (std::vector{none, unmatched, unmatched, none}));
-        EXPECT_EQ(Marks("Gitter2"),
-                  (std::vector<QString>{none, none, QStringLiteral("Doppelt: Zeile 2 gilt"), none,
-                                        none, QStringLiteral("Doppelt: Zeile 1 gilt")}));
+    QString Summary() { return Find<QLabel>("Summary")->text(); }
+
+    // Read, and the join that follows it in the background.
+    SeenBox ReadAndJoin() {
+        const SeenBox box = Click("Button1");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Summary().isEmpty(); }));
+        return box;
     }
 
-    void ExpectNoMarks() {
-        for (const char* grid : {"Gitter1", "Gitter2"}) {
-            for (const QString& mark : Marks(grid)) {
-                EXPECT_EQ(mark, "") << grid;
-            }
-        }
-    }
+    const QString none;
+    const QString leftOut = QStringLiteral("+Kein Eintrag im Verzeichnis");
+    const QString nobodys = QStringLiteral("Kein Mitarbeiter");
 
     // The colour the grid paints in the middle of a model row, right of the short first cell.
     QColor Painted(const char* grid, int row) {
@@ -505,27 +507,47 @@ protected:
     }
 };
 
-TEST_F(MarksTest, WriteMarksTheLeftOutAndTheDuplicatesUntilTheNextReadOrWrite) {
+TEST_F(MarksTest, ReadMarksAndCountsTheTablesAsTheyStandBeforeAnyWrite) {
     WriteBytes(dir.File("master.csv"), kReconcileMaster);
     WriteBytes(dir.File("ad.csv"), kReconcileDirectory);
+    WriteBytes(dir.File("bert.csv"), "Firma;Name;Logon\r\nACME;Bert Neu;bert\r\n");
     UseFiles("master.csv", "ad.csv", "out.csv");
-    EXPECT_FALSE(Click("Button1").seen);
-    ExpectNoMarks();
+    EXPECT_EQ(Summary(), "");
+    EXPECT_EQ(Marks("Gitter1"), (std::vector{none, none, none, none}));
 
-    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
-    ExpectMarksShown();
+    EXPECT_FALSE(ReadAndJoin().seen);
+    const std::vector<QString> directoryMarks{none,    none,    "+Doppelt: Zeile 2 gilt",
+                                              nobodys, nobodys, "+Doppelt: Zeile 1 gilt"};
+    EXPECT_EQ(Marks("Gitter1"), (std::vector{none, leftOut, leftOut, none}));
+    EXPECT_EQ(Marks("Gitter2"), directoryMarks);
+    // The batch command's summary, in its words.
+    const QString counted = QString::fromUtf8(
+        "Mitarbeiter: 4    Zusammengeführt: 2    Ohne Verzeichniseintrag: 2    "
+        "Verzeichniseinträge ohne Mitarbeiter: 4    Doppelte Anmeldenamen im Verzeichnis: 2");
+    EXPECT_EQ(Summary(), counted);
 
-    // A failed Write leaves no marks, a good one brings them back, and a Read takes them away,
-    // also one of the same files.
-    Edit("Ziel")->setText(QString::fromStdString(dir.File("no-such-folder/out.csv")));
-    ExpectBox(Click("Button2"), QMessageBox::Critical, "Ungültiger Dateiname.",
-              Edit("Ziel")->text());
-    ExpectNoMarks();
-    Edit("Ziel")->setText(QString::fromStdString(dir.File("out.csv")));
+    // Write changes no table, so nothing of it.
     ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
-    ExpectMarksShown();
-    EXPECT_FALSE(Click("Button1").seen);
-    ExpectNoMarks();
+    EXPECT_EQ(Summary(), counted);
+
+    // An employee list that fails changes no table: marks and counts stay.
+    Edit("Master")->setText(QString::fromStdString(dir.File("missing.csv")));
+    ExpectBox(Click("Button1"), QMessageBox::Critical, "Datei nicht gefunden.",
+              Edit("Master")->text());
+    EXPECT_EQ(Summary(), counted);
+    EXPECT_EQ(Marks("Gitter1"), (std::vector{none, leftOut, leftOut, none}));
+
+    // The employee list loads and the export fails: the new list against the export still shown.
+    Edit("Master")->setText(QString::fromStdString(dir.File("bert.csv")));
+    Edit("AD")->setText(QString::fromStdString(dir.File("missing.csv")));
+    ExpectBox(ReadAndJoin(), QMessageBox::Critical, "Datei nicht gefunden.", Edit("AD")->text());
+    EXPECT_EQ(Marks("Gitter1"), (std::vector{leftOut}));
+    EXPECT_EQ(Marks("Gitter2"), (std::vector<QString>{nobodys, nobodys, "+Doppelt: Zeile 2 gilt",
+                                                      nobodys, nobodys, "+Doppelt: Zeile 1 gilt"}));
+    EXPECT_EQ(Summary(), QString::fromUtf8("Mitarbeiter: 1    Zusammengeführt: 0    "
+                                           "Ohne Verzeichniseintrag: 1    "
+                                           "Verzeichniseinträge ohne Mitarbeiter: 6    "
+                                           "Doppelte Anmeldenamen im Verzeichnis: 2"));
 }
 
 TEST_F(MarksTest, TintsStayReadableOnLightAndDarkPalettes) {
@@ -533,8 +555,7 @@ TEST_F(MarksTest, TintsStayReadableOnLightAndDarkPalettes) {
     WriteBytes(dir.File("ad.csv"), kReconcileDirectory);
     UseFiles("master.csv", "ad.csv", "out.csv");
     window.show();
-    EXPECT_FALSE(Click("Button1").seen);
-    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+    EXPECT_FALSE(ReadAndJoin().seen);
 
     const struct {
         const char* what;

@@ -11,23 +11,33 @@ constexpr QColor kShadowedTint(128, 128, 128, 96);
 
 }  // namespace
 
-RowMarks UnmatchedEmployeeMarks(std::shared_ptr<const JoinResults> results) {
-    return RowMarks([results = std::move(results)](int row) -> std::optional<RowMark> {
-        if (!results->IsUnmatched(row)) {
-            return std::nullopt;
-        }
-        return RowMark{kUnmatchedTint, QStringLiteral("Kein Eintrag im Verzeichnis")};
-    });
+RowMarks RowMarks::OfEmployees(std::shared_ptr<const JoinResults> join) {
+    return RowMarks(std::move(join), Grid::kEmployees);
 }
 
-RowMarks ShadowedEntryMarks(std::shared_ptr<const JoinResults> results) {
-    return RowMarks([results = std::move(results)](int row) -> std::optional<RowMark> {
-        const int winningRow = results->WinningRowOf(row);
-        if (winningRow == 0) {
-            return std::nullopt;
-        }
+RowMarks RowMarks::OfDirectory(std::shared_ptr<const JoinResults> join) {
+    return RowMarks(std::move(join), Grid::kDirectory);
+}
+
+bool RowMarks::Marks(int tableRow) const {
+    if (!join_) {
+        return false;
+    }
+    // A shadowed row is never claimed either, so the second test covers both.
+    return grid_ == Grid::kEmployees ? join_->IsUnmatched(tableRow) : join_->IsUnclaimed(tableRow);
+}
+
+std::optional<RowMark> RowMarks::At(int tableRow) const {
+    if (!Marks(tableRow)) {
+        return std::nullopt;
+    }
+    if (grid_ == Grid::kEmployees) {
+        return RowMark{kUnmatchedTint, QStringLiteral("Kein Eintrag im Verzeichnis")};
+    }
+    if (const int winningRow = join_->WinningRowOf(tableRow); winningRow != 0) {
         return RowMark{kShadowedTint, QStringLiteral("Doppelt: Zeile %1 gilt").arg(winningRow)};
-    });
+    }
+    return RowMark{QColor(), QStringLiteral("Kein Mitarbeiter")};
 }
 
 }  // namespace staffmerge

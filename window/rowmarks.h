@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,32 +9,38 @@
 
 namespace staffmerge {
 
-// A row a grid points out: a tint behind its cells, and a tooltip that says why.
+// A row a grid points out: a tooltip that says why, and a tint behind its cells unless the row
+// is only worth a look on request.
 struct RowMark {
-    QColor tint;
+    QColor tint;  // invalid: no tint
     QString toolTip;
 };
 
-// The marks of one grid's rows, by table row (the header is row 0). Marks nothing when empty.
+// The marks of one grid's rows, from the join of the two tables shown, by table row (the header
+// is row 0). Marks nothing when empty.
 class RowMarks {
 public:
-    using MarkOf = std::function<std::optional<RowMark>(int tableRow)>;
-
     RowMarks() = default;
-    explicit RowMarks(MarkOf markOf) : markOf_(std::move(markOf)) {}
 
-    [[nodiscard]] std::optional<RowMark> At(int tableRow) const {
-        return markOf_ ? markOf_(tableRow) : std::nullopt;
-    }
+    // The employee rows the merged file leaves out: "Kein Eintrag im Verzeichnis".
+    [[nodiscard]] static RowMarks OfEmployees(std::shared_ptr<const JoinResults> join);
+    // The directory rows that lose to an earlier row with the same logon name, "Doppelt: Zeile N
+    // gilt" with N the table row that counts, and untinted, the rows no employee claims: "Kein
+    // Mitarbeiter". Service accounts are among those, and a tint on each would flood the grid.
+    [[nodiscard]] static RowMarks OfDirectory(std::shared_ptr<const JoinResults> join);
+
+    [[nodiscard]] std::optional<RowMark> At(int tableRow) const;
+    // Whether At(tableRow) has a mark, without making its text: for going over every row.
+    [[nodiscard]] bool Marks(int tableRow) const;
 
 private:
-    MarkOf markOf_;
-};
+    enum class Grid { kEmployees, kDirectory };
 
-// The employee rows a Write left out of the merged file: "Kein Eintrag im Verzeichnis".
-[[nodiscard]] RowMarks UnmatchedEmployeeMarks(std::shared_ptr<const JoinResults> results);
-// The directory rows that lost to an earlier row with the same logon name: "Doppelt: Zeile N
-// gilt", N the table row that counts.
-[[nodiscard]] RowMarks ShadowedEntryMarks(std::shared_ptr<const JoinResults> results);
+    RowMarks(std::shared_ptr<const JoinResults> join, Grid grid)
+        : join_(std::move(join)), grid_(grid) {}
+
+    std::shared_ptr<const JoinResults> join_;
+    Grid grid_ = Grid::kEmployees;
+};
 
 }  // namespace staffmerge

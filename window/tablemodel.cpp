@@ -7,27 +7,35 @@ namespace staffmerge {
 // The header shows one row; nothing ever makes a table fix more than it starts with.
 static_assert(StringTable::kInitialFixedRows == 1);
 
-TableModel::TableModel(const StringTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {}
+TableModel::TableModel(StringTable table, QObject* parent)
+    : QAbstractTableModel(parent), table_(std::move(table)) {}
 
 int TableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.RowCount() - table_.FixedRows();
+    if (parent.isValid()) {
+        return 0;
+    }
+    return onlyMarked_ ? static_cast<int>(markedRows_.size())
+                       : table_.RowCount() - table_.FixedRows();
 }
 
 int TableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : table_.ColumnCount();
 }
 
+int TableModel::TableRowOf(int row) const {
+    return onlyMarked_ ? markedRows_[static_cast<size_t>(row)] : row + table_.FixedRows();
+}
+
 QVariant TableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    const int row = index.row() + table_.FixedRows();
+    const int row = TableRowOf(index.row());
     switch (role) {
         case Qt::DisplayRole:
             return DecodeForDisplay(table_.Cell(index.column(), row));
         case Qt::BackgroundRole:
-            if (const std::optional<RowMark> mark = marks_.At(row)) {
+            if (const std::optional<RowMark> mark = marks_.At(row); mark && mark->tint.isValid()) {
                 return mark->tint;
             }
             return {};
@@ -41,12 +49,50 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+void TableModel::Show(StringTable table) {
+    beginResetModel();
+    table_ = std::move(table);
+    FindMarkedRows();
+    endResetModel();
+}
+
 void TableModel::SetMarks(RowMarks marks) {
+    if (onlyMarked_) {
+        // Other rows are shown: the view starts afresh.
+        beginResetModel();
+        marks_ = std::move(marks);
+        FindMarkedRows();
+        endResetModel();
+        return;
+    }
     marks_ = std::move(marks);
     // The old marks and the new both go: every row may change its tint or tooltip.
     if (rowCount() > 0 && columnCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
                          {Qt::BackgroundRole, Qt::ToolTipRole});
+    }
+}
+
+void TableModel::ShowOnlyMarked(bool only) {
+    if (only == onlyMarked_) {
+        return;
+    }
+    beginResetModel();
+    onlyMarked_ = only;
+    FindMarkedRows();
+    endResetModel();
+}
+
+void TableModel::FindMarkedRows() {
+    markedRows_.clear();
+    if (!onlyMarked_) {
+        return;
+    }
+    // Row 0 is never marked, also when it is no longer the header.
+    for (int row = 1; row < table_.RowCount(); ++row) {
+        if (marks_.Marks(row)) {
+            markedRows_.push_back(row);
+        }
     }
 }
 

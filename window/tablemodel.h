@@ -1,20 +1,24 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <vector>
 
 #include "tablestore/stringtable.h"
 #include "window/rowmarks.h"
 
 namespace staffmerge {
 
-// Shows a StringTable to a view without copying it: rows below the fixed row are the model's
-// rows, and the fixed row, while the table has one, is the column header. Only the cells a view
-// asks for are ever turned into text, so a table at capacity shows at once.
+// Shows a StringTable to a view without copying its cells: rows below the fixed row are the
+// model's rows, and the fixed row, while the table has one, is the column header. Only the cells
+// a view asks for are ever turned into text, so a table at capacity shows at once. The model
+// holds a snapshot of the table, which shares its rows, so it depends on no other object's life.
+//
+// On request it shows only the marked rows, still in the table's order.
 class TableModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    TableModel(const StringTable& table, QObject* parent);
+    TableModel(StringTable table, QObject* parent);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,17 +32,28 @@ public:
 
     // The table shown, for work over many cells at once, which would be slow through indexes.
     [[nodiscard]] const StringTable& Table() const noexcept { return table_; }
+    // The table row that model row `row` shows.
+    [[nodiscard]] int TableRowOf(int row) const;
 
-    // Call around every change of the table, also one that fails halfway.
-    void BeginChange() { beginResetModel(); }
-    void EndChange() { endResetModel(); }
+    // Shows the table as it is now; a view starts afresh on it.
+    void Show(StringTable table);
 
     // Tints and tooltips for single rows, shown until replaced; empty marks clear them.
     void SetMarks(RowMarks marks);
 
+    // Only the marked rows, or every row again.
+    void ShowOnlyMarked(bool only);
+    [[nodiscard]] bool ShowsOnlyMarked() const noexcept { return onlyMarked_; }
+
 private:
-    const StringTable& table_;
+    // Called inside a reset: the rows shown while only the marked ones are.
+    void FindMarkedRows();
+
+    StringTable table_;
     RowMarks marks_;
+    bool onlyMarked_ = false;
+    // The table rows shown while only the marked ones are, in order.
+    std::vector<int> markedRows_;
 };
 
 }  // namespace staffmerge

@@ -28,11 +28,10 @@ TEST(TableModel, FixedRowIsTheHeaderAndTheRestAreRows) {
     EXPECT_EQ(model.columnCount(), 3);
     EXPECT_TRUE(model.HasFixedRow());
 
-    model.BeginChange();
     testsupport::LoadCells(table,
                            {{0, 0, "Firma"}, {2, 0, "Logon"}, {1, 1, "Anna"}, {2, 2, "M\xFCller"}});
     table.SetRowCount(3);
-    model.EndChange();
+    model.Show(table);
 
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_EQ(Header(model, 0), "Firma");
@@ -51,10 +50,9 @@ TEST(TableModel, RowZeroBecomesOrdinaryWhenTheTableLosesItsFixedRow) {
     GridView view(&model, nullptr);
     EXPECT_FALSE(view.horizontalHeader()->isHidden());
 
-    model.BeginChange();
     testsupport::LoadCells(table, {{14, 0, "SMTP"}});
     table.SetRowCount(1);
-    model.EndChange();
+    model.Show(table);
 
     EXPECT_FALSE(model.HasFixedRow());
     EXPECT_TRUE(view.horizontalHeader()->isHidden());
@@ -80,10 +78,9 @@ TEST(GridView, ShowsATableAtCapacity) {
     StringTable table(3);
     TableModel model(table, nullptr);
     GridView view(&model, nullptr);
-    model.BeginChange();
     testsupport::LoadCells(table, {{1, StringTable::kMaxRows - 1, "last"}});
     table.SetRowCount(StringTable::kMaxRows);
-    model.EndChange();
+    model.Show(table);
     view.resize(400, 300);
     view.scrollToBottom();
     const QModelIndex last = model.index(model.rowCount() - 1, 1);

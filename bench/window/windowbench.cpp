@@ -1,14 +1,15 @@
 // Times the window at a large load, headless: from the click on "Read" until both views have
-// painted their rows, against the bare Read command on the same files, the time to scroll
-// from the first row to the last and back, and Ctrl+A, Ctrl+C on the whole directory grid: how long
-// the key holds the window, how long a page down takes while the text is being made, and when the
-// text is ready for a program that pastes it.
+// painted their rows and until the join's marks and counts show, against the bare Read command on
+// the same files, the time to scroll from the first row to the last and back, and Ctrl+A, Ctrl+C on
+// the whole directory grid: how long the key holds the window, how long a page down takes while the
+// text is being made, and when the text is ready for a program that pastes it.
 //
 //   staffmerge_window_bench MASTER AD [RUNS]
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -62,6 +63,7 @@ void Paint(QTableView* view) {
 struct Sample {
     double readCommand = 0;
     double readShown = 0;
+    double marksShown = 0;
     double scrollDownUp = 0;
     double pageStep = 0;
     double firstPaintSelected = 0;
@@ -89,11 +91,20 @@ Sample RunOnce(const QString& master, const QString& ad) {
     QApplication::processEvents();
     auto* employees = Child<QTableView>(window, "Gitter1");
     auto* directory = Child<QTableView>(window, "Gitter2");
+    auto* summary = Child<QLabel>(window, "Summary");
+    const auto clicked = Clock::now();
     sample.readShown = SecondsOf([&] {
         Child<QPushButton>(window, "Button1")->click();
         Paint(employees);
         Paint(directory);
     });
+    // The join follows in the background; its marks and counts show once it is done.
+    while (summary->text().isEmpty()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    Paint(employees);
+    Paint(directory);
+    sample.marksShown = std::chrono::duration<double>(Clock::now() - clicked).count();
     sample.rows = directory->verticalHeader()->count();
 
     QScrollBar* bar = directory->verticalScrollBar();
@@ -161,19 +172,21 @@ int main(int argc, char** argv) {
         staffmerge::ReadCommand(arguments[1].toStdString(), arguments[2].toStdString(), employees,
                                 directory);
     }
-    std::vector<double> readCommand, readShown, ratio, scroll, page, firstPaintSelected, copyKey,
-        pageWhileCopying, copyReady;
+    std::vector<double> readCommand, readShown, marksShown, ratio, scroll, page, firstPaintSelected,
+        copyKey, pageWhileCopying, copyReady;
     int rows = 0;
     qsizetype copiedBytes = 0;
     for (int run = 1; run <= runs; ++run) {
         const Sample sample = RunOnce(arguments[1], arguments[2]);
         std::fprintf(stderr,
-                     "run %d: read %.3f s, read shown %.3f s, scroll %.2f ms, copy key %.2f ms, "
-                     "page while copying %.2f ms, copy ready %.3f s\n",
-                     run, sample.readCommand, sample.readShown, sample.scrollDownUp * 1e3,
-                     sample.copyKey * 1e3, sample.pageWhileCopying * 1e3, sample.copyReady);
+                     "run %d: read %.3f s, read shown %.3f s, marks shown %.3f s, scroll %.2f ms, "
+                     "copy key %.2f ms, page while copying %.2f ms, copy ready %.3f s\n",
+                     run, sample.readCommand, sample.readShown, sample.marksShown,
+                     sample.scrollDownUp * 1e3, sample.copyKey * 1e3, sample.pageWhileCopying * 1e3,
+                     sample.copyReady);
         readCommand.push_back(sample.readCommand);
         readShown.push_back(sample.readShown);
+        marksShown.push_back(sample.marksShown);
         ratio.push_back(sample.readShown / sample.readCommand);
         scroll.push_back(sample.scrollDownUp);
         page.push_back(sample.pageStep);
@@ -188,6 +201,7 @@ int main(int argc, char** argv) {
     std::printf("Read command alone             %.3f s\n", Median(readCommand));
     std::printf("Read click until both painted  %.3f s\n", Median(readShown));
     std::printf("window / command, per run      %.2fx\n", Median(ratio));
+    std::printf("Read click until marks shown   %.3f s\n", Median(marksShown));
     std::printf("scroll first -> last -> first  %.2f ms\n", Median(scroll) * 1e3);
     std::printf("one page down, painted         %.3f ms\n", Median(page) * 1e3);
     std::printf("Ctrl+A, first page painted     %.3f ms\n", Median(firstPaintSelected) * 1e3);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "merge/joinresults.h"
+#include "tablestore/stringtable.h"
+
+namespace staffmerge {
+
+// Joins the two tables on the logon name: for every employee row from row 1 below the row count,
+// the first directory row from row 1 with the same logon name, or none; besides, the directory
+// rows that lose to an earlier row with their name and those no employee claims. An empty logon
+// name names nobody. The Write command and the reports work from the result; the tables are
+// never changed.
+[[nodiscard]] JoinResults Join(const StringTable& employees, const StringTable& directory);
+
+}  // namespace staffmerge
