@@ -10,6 +10,11 @@
 # LIMIT seconds (default 300) is stopped and skipped for the rest of that size. Generated inputs
 # are kept in bench/data/SIZE/ and reused; merged files go to bench/out/.
 #
+# BASELINE=PROGRAM times another build of staffmerge-batch as well, right after this one in every
+# run, for a before/after comparison of two builds on the same files in one alternating run:
+#
+#   BASELINE=build/before/batch/staffmerge-batch SIZES=1048560 RUNS=9 PEERS="" bench/run.sh
+#
 # The machine itself is the last reference: each run also times `wc -l` over both inputs, one pass
 # over every byte from the page cache, and the report gives staffmerge's time as a multiple of it.
 set -euo pipefail
@@ -21,6 +26,7 @@ runs=${RUNS:-5}
 # Set but empty, as in PEERS="", times staffmerge and `wc -l` alone.
 peers=${PEERS-mawk sqlite3 duckdb miller}
 limit=${LIMIT:-300}
+baseline=${BASELINE:-}
 build_dir=$root/build/release
 batch=$build_dir/batch/staffmerge-batch
 generator=$build_dir/bench/bench_generate
@@ -42,6 +48,7 @@ done
 for peer in $peers; do
     [[ -x $bench_dir/peers/$peer.sh ]] || die "no peer script bench/peers/$peer.sh"
 done
+[[ -z $baseline || -x $baseline ]] || die "BASELINE is no program: '$baseline'"
 
 cd "$root"
 if [[ -n ${peers// /} ]]; then
@@ -138,6 +145,11 @@ for size in $sizes; do
         measure "$scratch/staffmerge-$size" "$out_dir/$size.log" "$batch" "$master" "$ad" "$reference" ||
             die "staffmerge-batch failed on size $size (exit $?); see $out_dir/$size.log"
         grep -q Fertig "$out_dir/$size.log" || die "staffmerge-batch did not report Fertig; see $out_dir/$size.log"
+        if [[ -n $baseline ]]; then
+            rm -f "$out_dir/$size.baseline.csv"
+            measure "$scratch/baseline-$size" "$out_dir/$size.baseline.log" "$baseline" "$master" "$ad" \
+                "$out_dir/$size.baseline.csv" || die "BASELINE failed on size $size; see $out_dir/$size.baseline.log"
+        fi
         for peer in $peers; do
             [[ -z ${skipped[$peer]:-} ]] || continue
             peer_out=$out_dir/$size.$peer.csv
@@ -159,6 +171,12 @@ for size in $sizes; do
     sm_secs=$(median <"$scratch/staffmerge-$size.secs")
     sm_kb=$(median <"$scratch/staffmerge-$size.kb")
     rows+=("$size|staffmerge|$sm_secs|$sm_kb|1|$input_bytes|reference")
+    if [[ -n $baseline ]]; then
+        samples=$scratch/baseline-$size
+        ratio=$(paste "$samples.secs" "$scratch/staffmerge-$size.secs" | awk '{ print $1 / $2 }' | median)
+        rows+=("$size|baseline|$(median <"$samples.secs")|$(median <"$samples.kb")|$ratio|$input_bytes|$(
+            agreement "$out_dir/$size.baseline.csv" "$reference")")
+    fi
     for peer in $peers; do
         samples=$scratch/$peer-$size
         if [[ -n ${skipped[$peer]:-} ]]; then
