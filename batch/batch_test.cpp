@@ -180,14 +180,7 @@ TEST(Batch, WritesTheReportsAfterTheMergedFileAndTheSummaryBeforeFertig) {
         const Outcome outcome = RunBatch(options + " " + files, dir);
         EXPECT_EQ(outcome.status, 0) << options;
         EXPECT_EQ(outcome.err, "") << options;
-        EXPECT_EQ(outcome.out,
-                  "Mitarbeiter: 4\n"
-                  "Zusammengeführt: 3\n"
-                  "Ohne Verzeichniseintrag: 1\n"
-                  "Verzeichniseinträge ohne Mitarbeiter: 1\n"
-                  "Doppelte Anmeldenamen im Verzeichnis: 1\n"
-                  "Fertig\n")
-            << options;
+        EXPECT_EQ(outcome.out, testsupport::ReadBytes(kData + "/summary.txt")) << options;
         EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")),
                   testsupport::ReadBytes(kData + "/expected.csv"));
         EXPECT_EQ(testsupport::ReadBytes(unmatched),

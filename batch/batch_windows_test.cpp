@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +105,36 @@ TEST_F(BatchOnWindows, MergesTheSampleFilesToTheSameBytesAsOnLinux) {
     EXPECT_EQ(outcome.out, "Fertig\n");
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(testsupport::ReadBytes(target), merged);
+}
+
+TEST_F(BatchOnWindows, PrintsItsHelpAndVersion) {
+    const Outcome help = RunBatch({L"--help"}, dir);
+    EXPECT_EQ(help.status, 0u);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("Usage: staffmerge-batch [OPTION]... MASTER AD ZIEL\n", 0), 0u)
+        << help.out;
+    EXPECT_NE(help.out.find("  --unclaimed=FILE"), std::string::npos) << help.out;
+
+    const Outcome version = RunBatch({L"--version"}, dir);
+    EXPECT_EQ(version.status, 0u);
+    EXPECT_EQ(version.err, "");
+    EXPECT_TRUE(
+        std::regex_match(version.out, std::regex("staffmerge-batch [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version.out;
+}
+
+TEST_F(BatchOnWindows, WritesBothReportsAndTheSummaryAsOnLinux) {
+    const std::wstring unmatched = WindowsPath(dir.File("ohne Verzeichnis.csv"));
+    const std::wstring unclaimed = WindowsPath(dir.File("ohne Mitarbeiter.csv"));
+    const Outcome outcome = RunBatch(
+        {L"--summary", L"--unmatched", unmatched, L"--unclaimed=" + unclaimed, master, ad, target},
+        dir);
+    EXPECT_EQ(outcome.status, 0u) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, testsupport::ReadBytes(kData + "/summary.txt"));
+    EXPECT_EQ(testsupport::ReadBytes(target), merged);
+    EXPECT_EQ(testsupport::ReadBytes(unmatched), testsupport::ReadBytes(kData + "/unmatched.csv"));
+    EXPECT_EQ(testsupport::ReadBytes(unclaimed), testsupport::ReadBytes(kData + "/unclaimed.csv"));
 }
 
 TEST_F(BatchOnWindows, FileNamesBeyondAnyCodePage) {

@@ -80,6 +80,9 @@ int wmain(int argc, wchar_t** argv) {
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
     const int status = staffmerge::BatchMain(arguments, out, err);
+    // The buffers hold everything until a flush, and nothing flushes them at exit: --help and
+    // --version, which end without one, would print nothing.
+    out.flush();
     err.flush();
     return status;
 }
