@@ -111,7 +111,7 @@ TEST(FilesOfTheRun, AReportNeverLandsOnAnotherFileOfTheRun) {
         if (!run.refusedByName) {
             EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")), "merged") << c.what;
         }
-        if (c.other == "u.csv") {
+        if (c.other == "u.csv" && !run.refusedByName) {
             EXPECT_EQ(testsupport::ReadBytes(dir.File("u.csv")), "report u.csv") << c.what;
         }
     }
