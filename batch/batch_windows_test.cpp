@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "batch/batchmain.h"
+#include "testsupport/heldfile.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -30,26 +31,7 @@ std::string Utf8(const std::wstring& wide) {
     return std::string(utf8.begin(), utf8.end());
 }
 
-// A file of the test's own, opened with the given access and sharing and held until the end of
-// the scope, as another program would hold it.
-class HeldFile {
-public:
-    HeldFile(const std::wstring& name, DWORD access, DWORD sharing)
-        : handle_(CreateFileW(name.c_str(), access, sharing, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-    ~HeldFile() {
-        if (handle_ != INVALID_HANDLE_VALUE) {
-            CloseHandle(handle_);
-        }
-    }
-    HeldFile(const HeldFile&) = delete;
-    HeldFile& operator=(const HeldFile&) = delete;
-
-    [[nodiscard]] bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE handle_;
-};
+using testsupport::HeldFile;
 
 struct Outcome {
     DWORD status;

@@ -5,9 +5,32 @@
 #include <array>
 #include <cstring>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 namespace staffmerge {
 namespace {
 
+#if defined(Q_OS_WIN)
+// Windows shows 8-bit text in the system's ANSI code page, whichever it is, and converts it itself.
+QString FromSystemCodePage(std::string_view bytes) {
+    const int size = static_cast<int>(bytes.size());
+    const int wide = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+    QString text(wide, Qt::Uninitialized);
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(text.data()),
+                        wide);
+    return text;
+}
+
+char* WriteSystemCodePageAsUtf8(std::string_view bytes, char* out) {
+    // An ANSI code page maps a byte, or two, to one letter of the Basic Multilingual Plane: three
+    // bytes of UTF-8 at most.
+    const QByteArray utf8 = FromSystemCodePage(bytes).toUtf8();
+    std::memcpy(out, utf8.data(), static_cast<size_t>(utf8.size()));
+    return out + utf8.size();
+}
+#else
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes it leaves undefined map to
 // the control characters of the same value, as Windows itself converts them.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -16,7 +39,7 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QString FromCp1252(std::string_view bytes) {
+QString FromSystemCodePage(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) {
@@ -24,11 +47,6 @@ QString FromCp1252(std::string_view bytes) {
         *out++ = (byte >= 0x80 && byte <= 0x9F) ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
     }
     return text;
-}
-
-bool IsAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 char* PutUtf8(char32_t code, char* out) {
@@ -45,6 +63,20 @@ char* PutUtf8(char32_t code, char* out) {
     return out;
 }
 
+char* WriteSystemCodePageAsUtf8(std::string_view bytes, char* out) {
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        out = PutUtf8((byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte, out);
+    }
+    return out;
+}
+#endif
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 QString DecodeForDisplay(std::string_view bytes) {
@@ -57,7 +89,7 @@ QString DecodeForDisplay(std::string_view bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                     QStringConverter::Flag::ConvertInitialBom);
     QString decoded = utf8.decode(QByteArrayView(bytes.data(), size));
-    return utf8.hasError() ? FromCp1252(bytes) : decoded;
+    return utf8.hasError() ? FromSystemCodePage(bytes) : decoded;
 }
 
 char* WriteUtf8ForDisplay(std::string_view bytes, char* out) {
@@ -67,11 +99,7 @@ char* WriteUtf8ForDisplay(std::string_view bytes, char* out) {
         std::memcpy(out, bytes.data(), bytes.size());
         return out + bytes.size();
     }
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        out = PutUtf8((byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte, out);
-    }
-    return out;
+    return WriteSystemCodePageAsUtf8(bytes, out);
 }
 
 }  // namespace staffmerge

@@ -7,7 +7,8 @@
 namespace staffmerge {
 
 // The text shown for bytes (a cell, a message), which themselves are never changed: valid UTF-8
-// reads as UTF-8, anything else as Windows-1252, the 8-bit code page these exports usually use.
+// reads as UTF-8, anything else in the system's 8-bit code page: on Windows its ANSI code page,
+// elsewhere, where no such code page is set, Windows-1252, the one these exports usually use.
 [[nodiscard]] QString DecodeForDisplay(std::string_view bytes);
 
 // The most bytes WriteUtf8ForDisplay writes for `size` bytes: a byte may turn into three.

@@ -12,4 +12,12 @@ std::filesystem::path FileNameFromText(const QString& text) {
 #endif
 }
 
+QString TextFromShownFileName(const std::string& shown) {
+#if defined(Q_OS_WIN)
+    return QString::fromStdString(shown);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(shown));
+#endif
+}
+
 }  // namespace staffmerge

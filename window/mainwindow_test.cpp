@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include "testsupport/heldfile.h"
+#endif
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,15 +22,19 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testsupport/tempdir.h"
 #include "window/commandrunner.h"
+#include "window/filenamefromtext.h"
 #include "window/findwidget_test.h"
 #include "window/mainwindow.h"
 #include "window/placement.h"
@@ -300,15 +311,89 @@ TEST_F(WindowTest, FailedWriteShowsErrorNotFertig) {
               Edit("Ziel")->text());
 }
 
+// Names that are not ASCII: a letter of Windows-1252, one outside every 8-bit code page of
+// Western Europe, and one outside the Basic Multilingual Plane.
+const QString kNotAsciiNames[] = {
+    QString::fromUtf8("Müller.csv"),
+    QString::fromUtf8("Ωμέγα 名簿.csv"),
+    QString::fromUtf8("Liste \U0001F600.csv"),
+};
+
 TEST_F(WindowTest, ErrorBoxNamesTheFileExactlyAsTyped) {
-    // Not ASCII, and looking like markup: shown as typed all the same.
-    const QString typed =
-        QString::fromStdString(dir.File("")) + QString::fromUtf8("Müller <b>neu.csv");
-    Edit("Master")->setText(typed);
-    const SeenBox box = Click("Button1");
-    ExpectBox(box, QMessageBox::Critical, "Datei nicht gefunden.", typed);
-    EXPECT_EQ(box.secondLineFormat, Qt::PlainText);
+    // Looking like markup, or not ASCII: shown as typed all the same.
+    std::vector<QString> names = {QStringLiteral("<b>neu.csv")};
+    names.insert(names.end(), std::begin(kNotAsciiNames), std::end(kNotAsciiNames));
+    for (const QString& name : names) {
+        const QString typed = QString::fromStdString(dir.File("")) + name;
+        Edit("Master")->setText(typed);
+        const SeenBox box = Click("Button1");
+        ExpectBox(box, QMessageBox::Critical, "Datei nicht gefunden.", typed);
+        EXPECT_EQ(box.secondLineFormat, Qt::PlainText);
+    }
 }
+
+TEST_F(WindowTest, ReadsAndWritesFilesWhoseNamesAreNotAscii) {
+    const QString folder = QString::fromStdString(dir.Path()) + u'/';
+    for (const QString& name : kNotAsciiNames) {
+        // Made and read back by Qt, which knows each system's way with such names, so the test
+        // does not lean on the window's own conversion.
+        for (const auto& [prefix, bytes] :
+             {std::pair{"m ", kMaster}, std::pair{"a ", kDirectory}}) {
+            QFile file(folder + prefix + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+            file.write(bytes);
+        }
+        Edit("Master")->setText(folder + "m " + name);
+        Edit("AD")->setText(folder + "a " + name);
+        Edit("Ziel")->setText(folder + "z " + name);
+        EXPECT_FALSE(Click("Button1").seen) << name.toStdString();
+        EXPECT_EQ(Shown("Gitter1", 0, 1), "Anna Alt");
+        EXPECT_EQ(Shown("Gitter2", 0, 14), "anna@example.org");
+        ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+        QFile merged(folder + "z " + name);
+        ASSERT_TRUE(merged.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(merged.readAll().startsWith("Firma;Name;Logon;Department;"));
+    }
+}
+
+#if defined(Q_OS_WIN)
+TEST_F(WindowTest, OnWindowsTheDefaultNamesAreADriveFoldersAndAFile) {
+    const std::filesystem::path name = FileNameFromText(Edit("Master")->text());
+    EXPECT_EQ(name.root_name().wstring(), L"d:");
+    EXPECT_EQ(name.parent_path().wstring(), L"d:\\transfer\\tarvo");
+    EXPECT_EQ(name.filename().wstring(), L"Tarvo mitarbeiter aktuell.csv");
+
+    // A name of that form, backslashes and all, reaches the file in its folder.
+    ASSERT_TRUE(std::filesystem::create_directory(dir.File("sub")));
+    WriteBytes(dir.File("sub/master.csv"), kMaster);
+    WriteBytes(dir.File("sub/ad.csv"), kDirectory);
+    const QString folder = QString::fromStdString(dir.File("sub")).replace(u'/', u'\\');
+    Edit("Master")->setText(folder + "\\master.csv");
+    Edit("AD")->setText(folder + "\\ad.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    EXPECT_EQ(ShownRows("Gitter1"), 2);
+    EXPECT_EQ(ShownRows("Gitter2"), 1);
+}
+
+TEST_F(WindowTest, OnWindowsAFileHeldOpenForWritingElsewhereIsASharingViolation) {
+    WriteBytes(dir.File("master.csv"), kMaster);
+    WriteBytes(dir.File("ad.csv"), kDirectory);
+    WriteBytes(dir.File("out.csv"), "alt");
+    UseFiles("master.csv", "ad.csv", "out.csv");
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const struct {
+        const char* edit;
+        const char* button;
+    } cases[] = {{"Master", "Button1"}, {"AD", "Button1"}, {"Ziel", "Button2"}};
+    for (const auto& c : cases) {
+        const testsupport::HeldFile writer(Edit(c.edit)->text().toStdWString(), GENERIC_WRITE,
+                                           kShareAll);
+        ASSERT_TRUE(writer.IsOpen()) << c.edit;
+        ExpectBox(Click(c.button), QMessageBox::Critical, "E/A-Fehler 32.", Edit(c.edit)->text());
+    }
+    EXPECT_EQ(ReadBytes(dir.File("out.csv")), "alt") << "nothing reached the held file";
+}
+#endif
 
 // What a grid shows of its table beyond the cells: what is selected, where the cursor is, and
 // how far it is scrolled.

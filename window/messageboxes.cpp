@@ -1,6 +1,5 @@
 #include "window/messageboxes.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -8,6 +7,7 @@
 #include "errors/failure.h"
 #include "window/applicationtitle.h"
 #include "window/decodefordisplay.h"
+#include "window/filenamefromtext.h"
 
 namespace staffmerge {
 
@@ -30,11 +30,10 @@ void RunBox(QMessageBox::Icon icon, const QString& text, const QString& secondLi
 }  // namespace
 
 void ShowErrorBox(QWidget* window, const Failure& failure) {
-    // The window hands the file layer its edits' texts in the file-name encoding; decoding gives
-    // back exactly what was typed.
-    const QString fileName = failure.fileName
-                                 ? QFile::decodeName(QByteArray::fromStdString(*failure.fileName))
-                                 : QString();
+    // The window hands the file layer its edits' texts as file names; turned back, they are
+    // exactly what was typed.
+    const QString fileName =
+        failure.fileName ? TextFromShownFileName(*failure.fileName) : QString();
     RunBox(QMessageBox::Critical, DecodeForDisplay(WithClosingFullStop(failure.message)), fileName,
            window);
 }

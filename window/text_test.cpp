@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include <QString>
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "tablestore/stringtable.h"
@@ -14,6 +21,11 @@ namespace staffmerge {
 namespace {
 
 TEST(DecodeForDisplay, Utf8WhenValidElseWindows1252) {
+#if defined(Q_OS_WIN)
+    if (GetACP() != 1252) {
+        GTEST_SKIP() << "these cases are Windows-1252's, the system's is " << GetACP();
+    }
+#endif
     const struct {
         std::string bytes;
         QString shown;
@@ -40,6 +52,35 @@ TEST(DecodeForDisplay, Utf8WhenValidElseWindows1252) {
         EXPECT_EQ(utf8.back(), '|') << "wrote beyond the room it asks for";
     }
 }
+
+#if defined(Q_OS_WIN)
+// Wine takes the ANSI code page from the Linux locale; CMakeLists.txt runs this test once more
+// under a Cyrillic one and says which code page that must give.
+TEST(DecodeForDisplay, OnWindowsNotUtf8ReadsInTheAnsiCodePage) {
+    const struct {
+        UINT codePage;
+        std::string bytes;
+        QString shown;
+    } cases[] = {
+        {1252, "M\xFCller \x80", QString::fromUtf8("Müller €")},
+        {1251, "\xC4\xF3\xE1\xEB\xFC \x88", QString::fromUtf8("Дубль €")},
+        {1250, "\x8A\xED\xF8 \x80", QString::fromUtf8("Šíř €")},
+    };
+    const UINT system = GetACP();
+    if (const char* expected = std::getenv("STAFFMERGE_ANSI_CODE_PAGE")) {
+        ASSERT_EQ(system, static_cast<UINT>(std::atoi(expected)));
+    }
+    const auto known = std::find_if(std::begin(cases), std::end(cases),
+                                    [&](const auto& c) { return c.codePage == system; });
+    if (known == std::end(cases)) {
+        GTEST_SKIP() << "no case for the code page " << system << " of this system";
+    }
+    EXPECT_EQ(DecodeForDisplay(known->bytes), known->shown);
+    std::string utf8(MaxUtf8ForDisplay(known->bytes.size()), '\0');
+    const char* const end = WriteUtf8ForDisplay(known->bytes, utf8.data());
+    EXPECT_EQ(QByteArray(utf8.data(), end - utf8.data()), known->shown.toUtf8());
+}
+#endif
 
 TEST(CellsAsText, BreaksBecomeSpacesAndLettersStayWhole) {
     StringTable table(2);
