@@ -1,5 +1,5 @@
-# Cross-builds the core and the batch command for 64-bit Windows with Debian's MinGW-w64 compiler
-# (package g++-mingw-w64-x86-64-posix). The tests run under Wine through scripts/wine-run.
+# Cross-builds staffmerge for 64-bit Windows with Debian's MinGW-w64 compiler (package
+# g++-mingw-w64-x86-64-posix). The tests run under Wine through scripts/wine-run.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -8,15 +8,42 @@ set(CMAKE_C_COMPILER ${mingw_prefix}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw_prefix}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_prefix}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix})
+# Qt for Windows is built once per machine, outside the clone, by scripts/build-qt-windows
+# (scripts/install-deps windows runs it), which also names its folder.
+if(NOT STAFFMERGE_QT_WINDOWS)
+    execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/build-qt-windows --folder
+                    OUTPUT_VARIABLE qt_folder OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    set(STAFFMERGE_QT_WINDOWS ${qt_folder} CACHE PATH
+        "Qt for Windows, as scripts/build-qt-windows installs it")
+endif()
+# moc, rcc and uic are the Linux Qt's, of the same version.
+set(QT_HOST_PATH /usr CACHE PATH "The Qt whose tools build for the Windows Qt")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "Its CMake files")
+
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix} ${STAFFMERGE_QT_WINDOWS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C++ runtime, libgcc and winpthread linked in, so that each .exe runs without MinGW's DLLs
-# beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The DLLs of the C++ runtime, libgcc and winpthread, which Qt's DLLs and the programs that use
+# them share; the programs without Qt link them in instead (staffmerge_static_runtime).
+set(STAFFMERGE_MINGW_RUNTIME_DLLS)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(found ${found} REALPATH)
+    list(APPEND STAFFMERGE_MINGW_RUNTIME_DLLS ${found})
+endforeach()
 
-# ctest and test discovery run the programs through Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
+# ctest and test discovery run the programs through Wine, which finds the DLLs of Qt and of the
+# runtime in their folders.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run
+    --dll-folder ${STAFFMERGE_QT_WINDOWS}/bin)
+foreach(dll IN LISTS STAFFMERGE_MINGW_RUNTIME_DLLS)
+    get_filename_component(folder ${dll} DIRECTORY)
+    if(NOT folder IN_LIST CMAKE_CROSSCOMPILING_EMULATOR)
+        list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --dll-folder ${folder})
+    endif()
+endforeach()
