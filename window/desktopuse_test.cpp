@@ -204,7 +204,8 @@ TEST_F(DesktopUseTest, EditsCompleteFileAndFolderNames) {
         auto first = [&] { return popup->visualRect(popup->model()->index(0, 0)); };
         ASSERT_TRUE(QTest::qWaitFor([&] { return first().isValid(); }));
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier, first().center());
-        EXPECT_EQ(edit->text(), c.completed) << c.typed.toStdString();
+        // In the system's own spelling: with backslashes on Windows.
+        EXPECT_EQ(edit->text(), QDir::toNativeSeparators(c.completed)) << c.typed.toStdString();
         EXPECT_FALSE(popup->isVisible());
     }
 }
@@ -315,7 +316,8 @@ TEST_F(DesktopUseTest, AFileDroppedOnAnEditOrItsGridBecomesItsName) {
         // Never a move: the file manager would delete its file.
         EXPECT_EQ(result.action, Qt::CopyAction) << c.name;
         for (const char* edit : {"Master", "AD", "Ziel"}) {
-            EXPECT_EQ(Edit(edit)->text(), edit == std::string(c.named) ? dropped : "before")
+            EXPECT_EQ(Edit(edit)->text(),
+                      edit == std::string(c.named) ? QDir::toNativeSeparators(dropped) : "before")
                 << c.name << ", " << edit;
         }
     }

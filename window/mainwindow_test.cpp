@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSysInfo>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -327,7 +328,11 @@ TEST_F(WindowTest, ErrorBoxNamesTheFileExactlyAsTyped) {
         const QString typed = QString::fromStdString(dir.File("")) + name;
         Edit("Master")->setText(typed);
         const SeenBox box = Click("Button1");
-        ExpectBox(box, QMessageBox::Critical, "Datei nicht gefunden.", typed);
+        // Windows allows no "<" in a file name (ERROR_INVALID_NAME).
+        const bool invalid =
+            QSysInfo::productType() == QStringLiteral("windows") && name.contains(u'<');
+        ExpectBox(box, QMessageBox::Critical, invalid ? "E/A-Fehler 123." : "Datei nicht gefunden.",
+                  typed);
         EXPECT_EQ(box.secondLineFormat, Qt::PlainText);
     }
 }
