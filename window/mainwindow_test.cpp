@@ -428,6 +428,9 @@ TEST_F(WindowTest, FailedReadKeepsWhatTheGridsShowOfTablesItDidNotChange) {
     UseFiles("master.csv", "ad.csv", "out.csv");
     window.show();
     EXPECT_FALSE(Click("Button1").seen);
+    // The marks come from the join in the background and repaint the grids when they arrive; on a
+    // slow machine that can be during the next Read's error box, so the state is taken after them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Find<QLabel>("Summary")->text().isEmpty(); }));
     for (const char* name : {"Gitter1", "Gitter2"}) {
         QTableView* grid = Find<QTableView>(name);
         QAbstractItemModel* model = grid->model();
