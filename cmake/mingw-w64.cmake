@@ -1,12 +1,6 @@
 # Cross-builds staffmerge for 64-bit Windows with Debian's MinGW-w64 compiler (package
 # g++-mingw-w64-x86-64-posix). The tests run under Wine through scripts/wine-run.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(mingw_prefix x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${mingw_prefix}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${mingw_prefix}-g++-posix)
-set(CMAKE_RC_COMPILER ${mingw_prefix}-windres)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-compilers.cmake)
 
 # Qt for Windows is built once per machine, outside the clone, by scripts/build-qt-windows
 # (scripts/install-deps windows runs it), which also names its folder.
