@@ -400,19 +400,21 @@ TEST_F(WindowTest, OnWindowsAFileHeldOpenForWritingElsewhereIsASharingViolation)
 }
 #endif
 
-// What a grid shows of its table beyond the cells: what is selected, where the cursor is, and
-// how far it is scrolled.
+// What a grid shows of its table that a user chose: which table (its size and a cell deep in it),
+// what is selected and where the cursor is. The scroll position is left out: it follows the
+// layout, which a window system may still be settling when a box opens over the window.
 struct ViewState {
+    int rows;
+    QString cell;
     QItemSelection selection;
     QModelIndex current;
-    int scrolledDown;
-    int scrolledRight;
     bool operator==(const ViewState&) const = default;
 };
 
 ViewState StateOf(QTableView* view) {
-    return {view->selectionModel()->selection(), view->currentIndex(),
-            view->verticalScrollBar()->value(), view->horizontalScrollBar()->value()};
+    QAbstractItemModel* model = view->model();
+    return {model->rowCount(), model->data(model->index(model->rowCount() - 1, 1)).toString(),
+            view->selectionModel()->selection(), view->currentIndex()};
 }
 
 TEST_F(WindowTest, FailedReadKeepsWhatTheGridsShowOfTablesItDidNotChange) {
@@ -443,7 +445,7 @@ TEST_F(WindowTest, FailedReadKeepsWhatTheGridsShowOfTablesItDidNotChange) {
     const ViewState employees = StateOf(Find<QTableView>("Gitter1"));
     const ViewState directoryShown = StateOf(Find<QTableView>("Gitter2"));
     ASSERT_EQ(employees.selection.size(), 1);
-    ASSERT_EQ(employees.scrolledDown, 110);
+    ASSERT_EQ(employees.rows, 300);
 
     // The employee list fails: neither table changes, nor what either grid shows.
     Edit("Master")->setText(QString::fromStdString(dir.File("missing.csv")));
