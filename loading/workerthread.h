@@ -6,10 +6,11 @@
 
 namespace staffmerge {
 
-// Runs one piece of a command's work on a thread of its own. Wait() returns once the work is done
-// and throws what it threw, the very same exception; the destructor waits as well, so no thread
-// outlives the command that started it. When no thread can be started, the work runs at once on
-// the caller's thread instead: slower, never wrong.
+// Runs one piece of work on a thread of its own: a piece of a Read, or the window's join after a
+// Read, so that all work off the caller's thread keeps one rule. Wait() returns once the work is
+// done and throws what it threw, the very same exception; the destructor waits as well, so no
+// thread outlives the command that started it. When no thread can be started, the work runs at
+// once on the caller's thread instead: slower, never wrong.
 class WorkerThread {
 public:
     // Starts a thread that runs `body`, or throws std::system_error as std::thread does when the

@@ -1,5 +1,7 @@
 #include "merge/join.h"
 
+#include <stdexcept>
+
 #include "merge/columns.h"
 #include "merge/logonindex.h"
 
@@ -14,6 +16,13 @@ JoinResults Join(const StringTable& employees, const StringTable& directory) {
         }
     });
     return results;
+}
+
+void ExpectJoinOf(const JoinResults& join, const StringTable& employees,
+                  const StringTable& directory) {
+    if (!join.IsForRowCounts(employees.RowCount(), directory.RowCount())) {
+        throw std::logic_error("Die Zuordnung passt nicht zu den Tabellen");
+    }
 }
 
 }  // namespace staffmerge

@@ -12,4 +12,9 @@ namespace staffmerge {
 // never changed.
 [[nodiscard]] JoinResults Join(const StringTable& employees, const StringTable& directory);
 
+// Throws std::logic_error, an internal error, unless `join` has the row counts of these tables:
+// results of other tables would pair employees with the wrong entries.
+void ExpectJoinOf(const JoinResults& join, const StringTable& employees,
+                  const StringTable& directory);
+
 }  // namespace staffmerge

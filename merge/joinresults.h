@@ -32,6 +32,12 @@ public:
     // instead. Rows are recorded in ascending order.
     void RecordShadowed(int row, int winningRow);
 
+    // Whether these are the results for tables of these row counts, row 0 included.
+    [[nodiscard]] bool IsForRowCounts(int employeeRows, int directoryRows) const noexcept {
+        return entryOf_.size() == static_cast<size_t>(std::max(employeeRows, 0)) &&
+               directoryRows_ == std::max(directoryRows, 0);
+    }
+
     // Employee rows from row 1.
     [[nodiscard]] int EmployeeCount() const noexcept { return RowsBelowHeader(entryOf_); }
     [[nodiscard]] int MergedCount() const noexcept { return mergedCount_; }

@@ -3,6 +3,7 @@
 #include "fileio/filewriter.h"
 #include "merge/columns.h"
 #include "merge/headerline.h"
+#include "merge/join.h"
 #include "merge/safefield.h"
 
 namespace staffmerge {
@@ -41,6 +42,8 @@ void AppendRecord(FileWriter& out, const StringTable& employees, int employee,
 void WriteCommand(const StringTable& employees, const StringTable& directory,
                   const JoinResults& join, const std::filesystem::path& mergedFile,
                   SystemCalls& calls) {
+    // Before the file is opened, so that nothing is written.
+    ExpectJoinOf(join, employees, directory);
     FileWriter out(mergedFile, calls);
     AppendHeaderLine(out, columns::kMergedColumnNames);
     const int rowCount = employees.RowCount();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "errors/ioerror.h"
 #include "loading/separator.h"
@@ -163,6 +164,24 @@ TEST_F(WriteCommandTest, WritesFromTheTablesWhateverBecameOfTheInputs) {
         c.change();
         WriteCommand(employees, directory, Join(employees, directory), c.target);
         EXPECT_EQ(testsupport::ReadBytes(c.target), merged) << c.what;
+    }
+}
+
+TEST_F(WriteCommandTest, RefusesAJoinOfOtherTablesAndWritesNothing) {
+    ReadAndWrite("F;N;L\r\nA;Jan;jan\r\nB;Eva;eva\r\n", "0;L\r\nx;eva\r\nx;jan\r\n");
+    const struct {
+        const char* what;
+        JoinResults join;
+    } cases[] = {
+        {"one employee row fewer", JoinResults(2, 3)},
+        {"one directory row more", JoinResults(3, 4)},
+        {"nothing joined", JoinResults()},
+    };
+    for (const auto& c : cases) {
+        testsupport::WriteBytes(target, "alt");
+        EXPECT_THROW(WriteCommand(employees, directory, c.join, target), std::logic_error)
+            << c.what;
+        EXPECT_EQ(testsupport::ReadBytes(target), "alt") << c.what;
     }
 }
 

@@ -1,31 +1,95 @@
 #include "window/backgroundjoin.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "merge/join.h"
 
 namespace staffmerge {
 
-void BackgroundJoin::Start(StringTable employees, StringTable directory) {
-    const int generation = ++generation_;
-    result_ =
-        std::async(std::launch::async, [this, generation, employees = std::move(employees),
-                                        directory = std::move(directory)] {
-            // Told also when the join fails, so the failure is shown.
-            struct Announcement {
-                BackgroundJoin* join;
-                int generation;
-                ~Announcement() {
-                    QMetaObject::invokeMethod(
-                        join, [j = join, g = generation] { j->Announce(g); }, Qt::QueuedConnection);
-                }
-            } announce{this, generation};
-            return std::make_shared<const JoinResults>(Join(employees, directory));
-        }).share();
+struct BackgroundJoin::Job {
+    unsigned long long generation = 0;
+    // Set by the worker; read only after its thread was waited for.
+    std::shared_ptr<const JoinResults> result;
+    bool ended = false;  // its end was announced
+    // Last, so that it goes first: its end waits for the worker, which writes to the above.
+    std::unique_ptr<WorkerThread> thread;
+};
+
+BackgroundJoin::Work BackgroundJoin::RealWork() {
+    return {.join = Join, .startThread = WorkerThread::StartThread};
 }
 
-void BackgroundJoin::Announce(int generation) {
-    // Only the newest join's result is the tables'; an older one's announcement arrives late.
-    if (generation == generation_) {
+BackgroundJoin::BackgroundJoin(QObject* parent, Work work)
+    : QObject(parent), work_(std::move(work)) {}
+
+// Waits for every join still running, the retired ones too: their threads write to their jobs.
+BackgroundJoin::~BackgroundJoin() = default;
+
+void BackgroundJoin::Start(const StringTable& employees, const StringTable& directory) {
+    Retire();
+    // Made room for first, so that only the start itself can fail once the job exists.
+    jobs_.reserve(jobs_.size() + 1);
+    auto job = std::make_unique<Job>();
+    job->generation = ++generation_;
+    job->thread = std::make_unique<WorkerThread>(
+        [this, job = job.get(), join = work_.join, employees, directory] {
+            // Told also when the join fails, so that the failure is shown.
+            struct Announcement {
+                BackgroundJoin* owner;
+                unsigned long long generation;
+                ~Announcement() {
+                    QMetaObject::invokeMethod(
+                        owner, [o = owner, g = generation] { o->Announce(g); },
+                        Qt::QueuedConnection);
+                }
+            } announce{this, job->generation};
+            job->result = std::make_shared<const JoinResults>(join(employees, directory));
+        },
+        work_.startThread);
+    current_ = job.get();
+    jobs_.push_back(std::move(job));
+}
+
+void BackgroundJoin::Retire() noexcept {
+    Job* retired = std::exchange(current_, nullptr);
+    if (retired != nullptr) {
+        DropIfEnded(retired);
+    }
+}
+
+std::shared_ptr<const JoinResults> BackgroundJoin::Result() {
+    if (current_ == nullptr) {
+        return nullptr;
+    }
+    try {
+        current_->thread->Wait();
+    } catch (...) {
+        // Shown once, by whoever asked; the next Write joins afresh.
+        Retire();
+        throw;
+    }
+    return current_->result;
+}
+
+void BackgroundJoin::Announce(unsigned long long generation) {
+    const auto job = std::find_if(jobs_.begin(), jobs_.end(),
+                                  [&](const auto& held) { return held->generation == generation; });
+    if (job == jobs_.end()) {
+        return;
+    }
+    (*job)->ended = true;
+    if (job->get() == current_) {
         emit Finished();
+    } else {
+        DropIfEnded(job->get());
+    }
+}
+
+void BackgroundJoin::DropIfEnded(Job* job) noexcept {
+    if (job->ended) {
+        // Its thread has posted its announcement, its last act: joining it is at once.
+        std::erase_if(jobs_, [&](const auto& held) { return held.get() == job; });
     }
 }
 

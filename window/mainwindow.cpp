@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <memory>
+#include <utility>
 
 #include "loading/readcommand.h"
 #include "merge/columns.h"
@@ -74,7 +75,7 @@ QString SummaryText(const JoinResults& join) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, BackgroundJoin::Work joinWork)
     : QWidget(parent),
       employees_(columns::kEmployeeColumns),
       directory_(columns::kDirectoryColumns) {
@@ -87,7 +88,7 @@ MainWindow::MainWindow(QWidget* parent)
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
     setAutoFillBackground(true);
-    CreateControls();
+    CreateControls(std::move(joinWork));
     resize(kOuterSize);
 }
 
@@ -101,7 +102,7 @@ void MainWindow::ApplyEightPointFont() {
     setFont(font);
 }
 
-void MainWindow::CreateControls() {
+void MainWindow::CreateControls(BackgroundJoin::Work joinWork) {
     panel_ = new QFrame(this);
     panel_->setObjectName("Panel1");
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -133,7 +134,8 @@ void MainWindow::CreateControls() {
     connect(readButton_, &QPushButton::clicked, this, &MainWindow::OnReadClicked);
     connect(writeButton_, &QPushButton::clicked, this, &MainWindow::OnWriteClicked);
 
-    join_ = new BackgroundJoin(this);
+    join_ = new BackgroundJoin(this, std::move(joinWork));
+    join_->setObjectName("BackgroundJoin");
     connect(join_, &BackgroundJoin::Finished, this, &MainWindow::ShowJoin);
     employeeModel_ = new TableModel(employees_, this);
     directoryModel_ = new TableModel(directory_, this);
@@ -219,25 +221,28 @@ void MainWindow::OnReadClicked() {
     });
     // Also after a failure: the marks and counts are to be those of the tables now shown.
     if (changed) {
-        join_->Start(employees_, directory_);
+        RunCommand(this, [&] { join_->Start(employees_, directory_); });
     }
 }
 
 void MainWindow::OnWriteClicked() {
     const std::filesystem::path mergedFile = FileName(mergedFileEdit_);
-    const bool written = RunCommand(this, [&] {
-        // Before the first Read nothing was joined yet; the tables hold their first empty rows.
-        const std::shared_ptr<const JoinResults> join =
-            join_->Started() ? join_->Result()
-                             : std::make_shared<const JoinResults>(Join(employees_, directory_));
-        WriteCommand(employees_, directory_, *join, mergedFile);
-    });
+    const bool written = RunCommand(
+        this, [&] { WriteCommand(employees_, directory_, *JoinOfTheTables(), mergedFile); });
     if (written) {
         ShowMessageBox(DecodeForDisplay(kDoneMessage));
     }
 }
 
+std::shared_ptr<const JoinResults> MainWindow::JoinOfTheTables() {
+    // None before the first Read, after a join that failed or could not be started: the tables
+    // are joined here and now.
+    std::shared_ptr<const JoinResults> join = join_->Result();
+    return join ? join : std::make_shared<const JoinResults>(Join(employees_, directory_));
+}
+
 void MainWindow::ForgetJoin() {
+    join_->Retire();
     employeeModel_->SetMarks({});
     directoryModel_->SetMarks({});
     summary_->clear();
@@ -245,7 +250,14 @@ void MainWindow::ForgetJoin() {
 
 void MainWindow::ShowJoin() {
     std::shared_ptr<const JoinResults> join;
-    if (!RunCommand(this, [&] { join = join_->Result(); })) {
+    if (!RunCommand(this,
+                    [&] {
+                        join = join_->Result();
+                        if (join) {
+                            ExpectJoinOf(*join, employees_, directory_);
+                        }
+                    }) ||
+        !join) {
         return;
     }
     employeeModel_->SetMarks(RowMarks::OfEmployees(join));

@@ -22,7 +22,7 @@ namespace staffmerge {
 //
 // Scripts and tests find the widgets by their object names, which the window's users and their
 // automation already know: fmain, Panel1, Master, AD, Ziel, Button1, Button2, Gitter1, Gitter2;
-// and the line of counts, Summary.
+// the line of counts, Summary; and the join after a Read, BackgroundJoin.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -43,7 +43,9 @@ public:
     static inline const QString kMergedFileName =
         QStringLiteral(u"Zieldatei (zusammengeführte Mitarbeiter)");
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `joinWork` does the join after each Read; tests pass one they can hold, release or fail.
+    explicit MainWindow(QWidget* parent = nullptr,
+                        BackgroundJoin::Work joinWork = BackgroundJoin::RealWork());
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -51,20 +53,25 @@ public:
     void ShowCentred();
 
     // Read: loads the employee list into the employee grid, then the directory export into the
-    // directory grid, and joins them in the background.
+    // directory grid, and joins them in the background. The marks and counts of the tables shown
+    // before go the moment a table changes, and the join of those tables with them.
     void OnReadClicked();
-    // Write: writes the merged file from what the tables hold now and says "Fertig".
+    // Write: writes the merged file from what the tables hold now and says "Fertig"; it waits
+    // for their join if it is still running.
     void OnWriteClicked();
 
 private:
-    void CreateControls();
+    void CreateControls(BackgroundJoin::Work joinWork);
     // Completion of file names in the edits, and files dropped on the edits and grids.
     void AddFileNameCompletionAndDrops();
     void ApplyEightPointFont();
-    // Marks and counts go as soon as a table changes: they spoke of the tables as they were.
+    // Marks, counts and the join go as soon as a table changes: they spoke of the tables as they
+    // were.
     void ForgetJoin();
     // The join of the tables as they are now, once it is done.
     void ShowJoin();
+    // The join of the tables shown, as the background join has it or made now.
+    [[nodiscard]] std::shared_ptr<const JoinResults> JoinOfTheTables();
 
     StringTable employees_;
     StringTable directory_;

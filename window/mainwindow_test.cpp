@@ -7,6 +7,7 @@
 #endif
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
@@ -22,18 +23,25 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "merge/join.h"
 #include "testsupport/tempdir.h"
+#include "window/backgroundjoin.h"
 #include "window/commandrunner.h"
 #include "window/filenamefromtext.h"
 #include "window/findwidget_test.h"
@@ -60,8 +68,10 @@ struct SeenBox {
     QRect screen;
 };
 
-// Runs `action`, during which a modal message box is expected: reads it, then presses its OK.
-SeenBox AnswerBoxDuring(const std::function<void()>& action) {
+// Runs `action`, during which a modal message box is expected: reads it, runs `whileShown` with
+// the box still open, then presses its OK.
+SeenBox AnswerBoxDuring(const std::function<void()>& action,
+                        const std::function<void()>& whileShown = {}) {
     SeenBox box;
     QTimer poll;
     poll.setInterval(5);
@@ -84,6 +94,9 @@ SeenBox AnswerBoxDuring(const std::function<void()>& action) {
         }
         box.frame = shown->frameGeometry();
         box.screen = shown->screen()->availableGeometry();
+        if (whileShown) {
+            whileShown();
+        }
         shown->button(QMessageBox::Ok)->click();
     });
     poll.start();
@@ -107,8 +120,55 @@ void ExpectBox(const SeenBox& box, QMessageBox::Icon icon, const char* text,
     EXPECT_EQ(box.buttons, std::vector{QMessageBox::Ok});
 }
 
+// Stands between the window and its joins, so that a test orders the events it needs instead of
+// waiting for them. Open, a join runs as it would; closed, each join waits at it until it opens.
+// It can also make the next join fail.
+class JoinGate {
+public:
+    void Close() {
+        const std::lock_guard lock(mutex_);
+        open_ = false;
+    }
+    void Open() {
+        {
+            const std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    void FailNext() {
+        const std::lock_guard lock(mutex_);
+        failNext_ = true;
+    }
+
+    [[nodiscard]] BackgroundJoin::Work Work(
+        WorkerThread::ThreadStarter startThread = WorkerThread::StartThread) {
+        return {.join = [this](const StringTable& employees,
+                               const StringTable& directory) { return Pass(employees, directory); },
+                .startThread = startThread};
+    }
+
+private:
+    JoinResults Pass(const StringTable& employees, const StringTable& directory) {
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [&] { return open_; });
+        if (std::exchange(failNext_, false)) {
+            throw std::bad_alloc();
+        }
+        lock.unlock();
+        return Join(employees, directory);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = true;
+    bool failNext_ = false;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
+    // The window's joins must not wait at a closed gate when it goes.
+    ~WindowTest() override { gate.Open(); }
     template <typename T>
     T* Find(const char* name) {
         return FindWidget<T>(window, name);
@@ -138,7 +198,9 @@ protected:
     }
 
     TempDir dir;
-    MainWindow window;
+    // Before the window, so that it outlives the window's joins.
+    JoinGate gate;
+    MainWindow window{nullptr, gate.Work()};
 };
 
 constexpr char kMaster[] =
@@ -682,6 +744,132 @@ TEST_F(MarksTest, TintsStayReadableOnLightAndDarkPalettes) {
             EXPECT_GT(std::abs(tint.lightness() - p.text.lightness()), 120) << p.what;
         }
     }
+}
+
+// Reads and Writes while the join of an earlier Read is still running, held at the gate.
+class JoinOrderTest : public MarksTest {
+protected:
+    BackgroundJoin* Joins() { return Find<BackgroundJoin>("BackgroundJoin"); }
+    // Until the joins let go of all but `held`, each one's end shown or dropped.
+    bool JoinsSettle(int held) {
+        return QTest::qWaitFor([&] { return Joins()->JoinsHeld() == held; });
+    }
+    QString Counted(int employees, int merged) {
+        return QString::fromUtf8("Mitarbeiter: %1    Zusammengeführt: %2    ")
+            .arg(employees)
+            .arg(merged);
+    }
+
+    void SetUp() override {
+        WriteBytes(dir.File("master.csv"), kReconcileMaster);
+        WriteBytes(dir.File("ad.csv"), kReconcileDirectory);
+        // Against the same export: both merged, where the first list's rows 1 and 4 were.
+        WriteBytes(dir.File("two.csv"), "Firma;Name;Logon\r\nACME;Dora;dora\r\nACME;Anna;anna\r\n");
+        // Row 1 has no entry; the first list's marks would point at rows 2 and 3.
+        WriteBytes(dir.File("three.csv"),
+                   "Firma;Name;Logon\r\nACME;Xaver;xaver\r\nACME;Anna;anna\r\nACME;Dora;dora\r\n");
+        UseFiles("master.csv", "ad.csv", "out.csv");
+    }
+};
+
+TEST_F(JoinOrderTest, OfTwoReadsBackToBackOnlyTheSecondsJoinIsShown) {
+    gate.Close();
+    EXPECT_FALSE(Click("Button1").seen);
+    Edit("Master")->setText(QString::fromStdString(dir.File("two.csv")));
+    // The first join is retired, not waited for: it is still held at the gate.
+    EXPECT_FALSE(Click("Button1").seen);
+    EXPECT_EQ(Joins()->JoinsHeld(), 2);
+    EXPECT_EQ(Summary(), "");
+    gate.Open();
+    ASSERT_TRUE(JoinsSettle(1));
+    EXPECT_TRUE(Summary().startsWith(Counted(2, 2))) << Summary().toStdString();
+    EXPECT_EQ(Marks("Gitter1"), (std::vector{none, none}));
+}
+
+TEST_F(JoinOrderTest, AReadThatFailsHalfwayShowsNothingOfThePendingJoinEvenOnlyMarkedRows) {
+    EXPECT_FALSE(ReadAndJoin().seen);
+    Find<QTableView>("Gitter1")->findChild<QAction*>("RowsShown")->trigger();
+    ASSERT_EQ(Marks("Gitter1"), (std::vector{leftOut, leftOut}));
+
+    // The same tables read again: their join is held; then a list loads and the export fails.
+    gate.Close();
+    EXPECT_FALSE(Click("Button1").seen);
+    Edit("Master")->setText(QString::fromStdString(dir.File("three.csv")));
+    Edit("AD")->setText(QString::fromStdString(dir.File("missing.csv")));
+    std::vector<QString> marksDuringBox;
+    QString summaryDuringBox;
+    const SeenBox box = AnswerBoxDuring([&] { Find<QPushButton>("Button1")->click(); },
+                                        [&] {
+                                            // The held join ends while the box is open.
+                                            gate.Open();
+                                            EXPECT_TRUE(JoinsSettle(0));
+                                            marksDuringBox = Marks("Gitter1");
+                                            summaryDuringBox = Summary();
+                                        });
+    ExpectBox(box, QMessageBox::Critical, "Datei nicht gefunden.", Edit("AD")->text());
+    EXPECT_EQ(marksDuringBox, std::vector<QString>{});
+    EXPECT_EQ(summaryDuringBox, "");
+
+    // Then the new list's own join, against the export still shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Summary().isEmpty(); }));
+    EXPECT_TRUE(Summary().startsWith(Counted(3, 2))) << Summary().toStdString();
+    EXPECT_EQ(Marks("Gitter1"), (std::vector{leftOut}));
+    EXPECT_EQ(Shown("Gitter1", 0, 1), "Xaver");
+}
+
+TEST_F(JoinOrderTest, WriteWaitsForThePendingJoinOfTheTablesShown) {
+    gate.Close();
+    EXPECT_FALSE(Click("Button1").seen);
+    Edit("Master")->setText(QString::fromStdString(dir.File("two.csv")));
+    EXPECT_FALSE(Click("Button1").seen);
+    // Write can only finish once the gate opens, whenever that is.
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        gate.Open();
+    });
+    const SeenBox done = Click("Button2");
+    opener.join();
+    ExpectBox(done, QMessageBox::NoIcon, "Fertig");
+    EXPECT_EQ(ReadBytes(dir.File("out.csv")),
+              "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+              "Primary SMTP Address\r\n"
+              "ACME;Dora;dora;\"\";\"\";\"\";\"\";\"\";\"\";\r\n"
+              "ACME;Anna;anna;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
+}
+
+TEST_F(JoinOrderTest, AJoinThatFailsIsShownOnceAndWriteJoinsAfresh) {
+    gate.FailNext();
+    const SeenBox failed = AnswerBoxDuring([&] {
+        Find<QPushButton>("Button1")->click();
+        EXPECT_TRUE(JoinsSettle(0));
+    });
+    ExpectBox(failed, QMessageBox::Critical, "Nicht genug Arbeitsspeicher.");
+    EXPECT_EQ(Summary(), "");
+    EXPECT_FALSE(Joins()->HasCurrent());
+
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+    EXPECT_EQ(ReadBytes(dir.File("out.csv")),
+              "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+              "Primary SMTP Address\r\n"
+              "ACME;Anna Alt;anna;\"\";\"\";\"\";\"\";\"\";\"\";\r\n"
+              "ACME;Dora Dorn;dora;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
+}
+
+// As std::thread fails when the system has no thread left to give.
+std::thread NoThreadLeft(std::function<void()> /*body*/) {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+}
+
+TEST_F(JoinOrderTest, WithoutAThreadTheJoinRunsOnTheWindowsOwn) {
+    MainWindow alone(nullptr, gate.Work(NoThreadLeft));
+    FindWidget<QLineEdit>(alone, "Master")->setText(Edit("Master")->text());
+    FindWidget<QLineEdit>(alone, "AD")->setText(Edit("AD")->text());
+    const SeenBox box =
+        AnswerBoxDuring([&] { FindWidget<QPushButton>(alone, "Button1")->click(); });
+    EXPECT_FALSE(box.seen);
+    auto* summary = FindWidget<QLabel>(alone, "Summary");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !summary->text().isEmpty(); }));
+    EXPECT_TRUE(summary->text().startsWith(Counted(4, 2))) << summary->text().toStdString();
 }
 
 }  // namespace
