@@ -565,6 +565,10 @@ TEST_F(WindowTest, ShowsAtItsOuterSizeInTheMiddleOfTheScreenAtOnce) {
     EXPECT_EQ(place.movesAfter, 0);
     EXPECT_EQ(place.resizesAfter, 0);
     EXPECT_EQ(window.frameGeometry(), centred);
+    // Never larger than the screen: the test's screen is smaller than the window's own size.
+    const QRect screen = window.screen()->availableGeometry();
+    ASSERT_LT(screen.width(), MainWindow::kOuterSize.width());
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
 }
 
 TEST(MainWindow, ClosesRightAfterAReadWithoutTouchingFreedTables) {

@@ -125,21 +125,24 @@ TEST(ApplicationTitle, FileNameCutBeforeFirstDotRestLowerCase) {
     }
 }
 
-TEST(CentredOn, MiddleOfScreenButTopLeftStaysOnIt) {
+TEST(CentredOn, MiddleOfTheScreenAndNeverLargerThanIt) {
     const struct {
         QRect screen;
         QSize outer;
-        QPoint topLeft;
+        QRect placed;
     } cases[] = {
-        {{0, 0, 1920, 1080}, {1305, 751}, {307, 164}},
-        {{1920, 0, 2560, 1440}, {1305, 751}, {1920 + 627, 344}},
-        {{0, 0, 1024, 768}, {1305, 751}, {0, 8}},
-        {{0, 30, 800, 570}, {1305, 751}, {0, 30}},
+        {{0, 0, 1920, 1080}, {1305, 751}, {307, 164, 1305, 751}},
+        {{1920, 0, 2560, 1440}, {1305, 751}, {1920 + 627, 344, 1305, 751}},
+        // Too narrow, too low, both; the screen's area below a task bar at the top.
+        {{0, 0, 1024, 768}, {1305, 751}, {0, 8, 1024, 751}},
+        {{0, 0, 1600, 700}, {1305, 751}, {147, 0, 1305, 700}},
+        {{0, 30, 800, 570}, {1305, 751}, {0, 30, 800, 570}},
+        // 1920 x 1080 at 150 %: 1280 x 720 device-independent pixels, a task bar of 48 below.
+        {{0, 0, 1280, 688}, {1305, 751}, {0, 0, 1280, 688}},
     };
     for (const auto& c : cases) {
-        const QRect placed = CentredOn(c.screen, c.outer);
-        EXPECT_EQ(placed.topLeft(), c.topLeft) << c.screen.width() << "x" << c.screen.height();
-        EXPECT_EQ(placed.size(), c.outer);
+        EXPECT_EQ(CentredOn(c.screen, c.outer), c.placed)
+            << c.screen.width() << "x" << c.screen.height();
     }
 }
 
