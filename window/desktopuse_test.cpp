@@ -515,7 +515,7 @@ TEST_F(CopyTest, AGridShowingOnlyItsMarkedRowsCopiesThemWithTheHeaderFirst) {
                   c.firstMarkedToolTip);
         EXPECT_EQ(grid->model()->index(1, 1).data(Qt::ToolTipRole).toString(),
                   c.grid == std::string("Gitter1") ? "Kein Eintrag im Verzeichnis"
-                                                   : "Doppelt: Zeile 1 gilt");
+                                                   : "Doppelt: Zeile 2 gilt\nEs gilt: anna (Anna)");
         QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(CopyWithKeys(), c.markedCopied) << c.grid;
         // Part of the rows shown: those, without the header.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -61,6 +62,16 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(rowsShown_, &QAction::triggered, this,
             [this] { model_->ShowOnlyMarked(!model_->ShowsOnlyMarked()); });
+    // Shown only in the menu of a row that loses to an earlier one.
+    toWinningRow_ = new QAction(kToWinningRow, this);
+    toWinningRow_->setObjectName("ToWinningRow");
+    toWinningRow_->setVisible(false);
+    addAction(toWinningRow_);
+    connect(toWinningRow_, &QAction::triggered, this, [this] {
+        if (winningRow_ != 0) {
+            ShowTableRow(winningRow_);
+        }
+    });
 
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::ShowFixedRowAsTableSays);
     ShowFixedRowAsTableSays();
@@ -147,7 +158,41 @@ bool GridView::ShowWholeTextIfCut(const QHelpEvent& help, const QString& text,
     return true;
 }
 
+void GridView::ShowTableRow(int tableRow) {
+    if (model_->ModelRowOf(tableRow) < 0 && model_->ShowsOnlyMarked()) {
+        model_->ShowOnlyMarked(false);
+    }
+    const int row = model_->ModelRowOf(tableRow);
+    if (row < 0) {
+        return;
+    }
+    const QModelIndex cell = model_->index(row, std::max(currentIndex().column(), 0));
+    setCurrentIndex(cell);
+    selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(cell, QAbstractItemView::PositionAtCenter);
+}
+
+void GridView::PrepareContextMenu(const QModelIndex& index) {
+    // The menu is made from the grid's actions once the event goes on: the entry to the winning
+    // row shows only for a row that has one.
+    winningRow_ = index.isValid() ? model_->WinningRowOf(index.row()) : 0;
+    toWinningRow_->setVisible(winningRow_ != 0);
+}
+
+bool GridView::event(QEvent* event) {
+    // From the keyboard (the menu key, Shift+F10): for the current cell's row.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        PrepareContextMenu(currentIndex());
+    }
+    return QTableView::event(event);
+}
+
 bool GridView::viewportEvent(QEvent* event) {
+    // From the mouse: for the row under the pointer.
+    if (event->type() == QEvent::ContextMenu) {
+        PrepareContextMenu(indexAt(static_cast<QContextMenuEvent*>(event)->pos()));
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto& help = *static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help.pos());

@@ -15,7 +15,8 @@ namespace staffmerge {
 // Beyond the grid it stands for, it behaves as a desktop table does: Tab leaves it, Ctrl+C copies
 // the selected cells as text a spreadsheet pastes as cells, and a cell cut short by its column
 // shows its whole text as a tooltip, below the reason of its row's mark if it has one. Its context
-// menu and Ctrl+M show only the marked rows, and all rows again.
+// menu and Ctrl+M show only the marked rows, and all rows again; on a directory entry that loses to
+// an earlier one, the context menu also goes to that one.
 class GridView final : public QTableView {
     Q_OBJECT
 
@@ -27,6 +28,11 @@ public:
 
     static inline const QString kOnlyMarkedRows = QStringLiteral("Nur markierte Zeilen");
     static inline const QString kAllRows = QStringLiteral("Alle Zeilen");
+    static inline const QString kToWinningRow = QStringLiteral("Zur geltenden Zeile");
+
+    // Selects the table row and scrolls it into view, showing every row first if only the marked
+    // ones are shown and it is not among them.
+    void ShowTableRow(int tableRow);
 
     // Puts on the clipboard what Ctrl+C copies: the selected cells, or the current cell when none
     // is selected. A selection of every row, as Ctrl+A makes, starts with the header row's cells
@@ -36,6 +42,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,6 +51,7 @@ private:
     // and there is no current cell.
     [[nodiscard]] std::optional<CellBlock> SelectedBlock() const;
     void ShowFixedRowAsTableSays();
+    void PrepareContextMenu(const QModelIndex& index);
     // Shows `text` as the tooltip of `cell`, below `reason` if there is one, if the text is wider
     // than `room`, and says whether.
     bool ShowWholeTextIfCut(const QHelpEvent& help, const QString& text, const QString& reason,
@@ -51,6 +59,9 @@ private:
 
     TableModel* model_;
     QAction* rowsShown_;
+    QAction* toWinningRow_;
+    // The row that wins over the one the context menu was opened on, 0 for none.
+    int winningRow_ = 0;
 };
 
 }  // namespace staffmerge

@@ -261,7 +261,7 @@ void MainWindow::ShowJoin() {
         return;
     }
     employeeModel_->SetMarks(RowMarks::OfEmployees(join));
-    directoryModel_->SetMarks(RowMarks::OfDirectory(join));
+    directoryModel_->SetMarks(RowMarks::OfDirectory(join, directory_));
     summary_->setText(SummaryText(*join));
 }
 

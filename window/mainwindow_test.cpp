@@ -9,12 +9,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -677,8 +679,10 @@ TEST_F(MarksTest, ReadMarksAndCountsTheTablesAsTheyStandBeforeAnyWrite) {
     EXPECT_EQ(Marks("Gitter1"), (std::vector{none, none, none, none}));
 
     EXPECT_FALSE(ReadAndJoin().seen);
-    const std::vector<QString> directoryMarks{none,    none,    "+Doppelt: Zeile 2 gilt",
-                                              nobodys, nobodys, "+Doppelt: Zeile 1 gilt"};
+    // The rows that count by their line in the file, the header being line 1, and by their names.
+    const std::vector<QString> directoryMarks{
+        none,    none,    "+Doppelt: Zeile 3 gilt\nEs gilt: dora (Dora)",
+        nobodys, nobodys, "+Doppelt: Zeile 2 gilt\nEs gilt: anna (Anna)"};
     EXPECT_EQ(Marks("Gitter1"), (std::vector{none, leftOut, leftOut, none}));
     EXPECT_EQ(Marks("Gitter2"), directoryMarks);
     // The batch command's summary, in its words.
@@ -703,12 +707,74 @@ TEST_F(MarksTest, ReadMarksAndCountsTheTablesAsTheyStandBeforeAnyWrite) {
     Edit("AD")->setText(QString::fromStdString(dir.File("missing.csv")));
     ExpectBox(ReadAndJoin(), QMessageBox::Critical, "Datei nicht gefunden.", Edit("AD")->text());
     EXPECT_EQ(Marks("Gitter1"), (std::vector{leftOut}));
-    EXPECT_EQ(Marks("Gitter2"), (std::vector<QString>{nobodys, nobodys, "+Doppelt: Zeile 2 gilt",
-                                                      nobodys, nobodys, "+Doppelt: Zeile 1 gilt"}));
+    EXPECT_EQ(Marks("Gitter2"), (std::vector<QString>{nobodys, nobodys, directoryMarks[2], nobodys,
+                                                      nobodys, directoryMarks[5]}));
     EXPECT_EQ(Summary(), QString::fromUtf8("Mitarbeiter: 1    Zusammengeführt: 0    "
                                            "Ohne Verzeichniseintrag: 1    "
                                            "Verzeichniseinträge ohne Mitarbeiter: 6    "
                                            "Doppelte Anmeldenamen im Verzeichnis: 2"));
+}
+
+// Opens the grid's context menu on model row `row`, as a right click there does, and chooses the
+// entry `entry`; returns the entries the menu offered.
+QStringList ChooseFromContextMenu(QTableView* grid, int row, const QString& entry) {
+    QStringList offered;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        poll.stop();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible()) {
+                offered << action->text();
+                chosen = action->text() == entry ? action : chosen;
+            }
+        }
+        menu->close();
+        if (chosen != nullptr) {
+            chosen->trigger();
+        }
+    });
+    poll.start();
+    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, cell.center(),
+                            grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &click);
+    poll.stop();
+    return offered;
+}
+
+TEST_F(MarksTest, TheMenuOfALosingEntryGoesToTheEntryThatCounts) {
+    WriteBytes(dir.File("master.csv"), kReconcileMaster);
+    WriteBytes(dir.File("ad.csv"), kReconcileDirectory);
+    UseFiles("master.csv", "ad.csv", "out.csv");
+    window.show();
+    EXPECT_FALSE(ReadAndJoin().seen);
+    auto* grid = Find<QTableView>("Gitter2");
+    const QStringList plain{QStringLiteral("Nur markierte Zeilen")};
+    const QStringList losing{QStringLiteral("Nur markierte Zeilen"),
+                             QStringLiteral("Zur geltenden Zeile")};
+
+    // Rows 0 and 3 count or belong to nobody: no such entry. Row 5 loses to table row 1.
+    EXPECT_EQ(ChooseFromContextMenu(grid, 0, {}), plain);
+    EXPECT_EQ(ChooseFromContextMenu(grid, 3, {}), plain);
+    EXPECT_EQ(ChooseFromContextMenu(grid, 5, "Zur geltenden Zeile"), losing);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(grid->selectionModel()->selectedRows(), QModelIndexList{grid->model()->index(0, 0)});
+
+    // With only the marked rows shown, the entry that counts is not among them: every row shows.
+    Find<QTableView>("Gitter2")->findChild<QAction*>("RowsShown")->trigger();
+    ASSERT_EQ(grid->model()->rowCount(), 4);
+    // Model row 0 is table row 3, which loses to table row 2.
+    EXPECT_EQ(ChooseFromContextMenu(grid, 0, "Zur geltenden Zeile"),
+              (QStringList{QStringLiteral("Alle Zeilen"), QStringLiteral("Zur geltenden Zeile")}));
+    EXPECT_EQ(grid->model()->rowCount(), 6);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(Shown("Gitter2", grid->currentIndex().row(), 0), "Dora");
 }
 
 TEST_F(MarksTest, TintsStayReadableOnLightAndDarkPalettes) {

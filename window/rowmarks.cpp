@@ -1,5 +1,8 @@
 #include "window/rowmarks.h"
 
+#include "merge/columns.h"
+#include "window/decodefordisplay.h"
+
 namespace staffmerge {
 namespace {
 
@@ -12,11 +15,15 @@ constexpr QColor kShadowedTint(128, 128, 128, 96);
 }  // namespace
 
 RowMarks RowMarks::OfEmployees(std::shared_ptr<const JoinResults> join) {
-    return RowMarks(std::move(join), Grid::kEmployees);
+    return RowMarks(std::move(join), Grid::kEmployees, std::nullopt);
 }
 
-RowMarks RowMarks::OfDirectory(std::shared_ptr<const JoinResults> join) {
-    return RowMarks(std::move(join), Grid::kDirectory);
+RowMarks RowMarks::OfDirectory(std::shared_ptr<const JoinResults> join, StringTable directory) {
+    return RowMarks(std::move(join), Grid::kDirectory, std::move(directory));
+}
+
+int RowMarks::WinningRowOf(int tableRow) const {
+    return join_ && grid_ == Grid::kDirectory ? join_->WinningRowOf(tableRow) : 0;
 }
 
 bool RowMarks::Marks(int tableRow) const {
@@ -35,7 +42,16 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
         return RowMark{kUnmatchedTint, QStringLiteral("Kein Eintrag im Verzeichnis")};
     }
     if (const int winningRow = join_->WinningRowOf(tableRow); winningRow != 0) {
-        return RowMark{kShadowedTint, QStringLiteral("Doppelt: Zeile %1 gilt").arg(winningRow)};
+        // The grids show no row numbers, but every editor shows line numbers; row 0 is line 1.
+        QString toolTip = QStringLiteral("Doppelt: Zeile %1 gilt").arg(winningRow + 1);
+        if (table_ && winningRow < table_->RowCount()) {
+            // Its display name is the export's first field.
+            toolTip +=
+                QStringLiteral("\nEs gilt: %1 (%2)")
+                    .arg(DecodeForDisplay(table_->Cell(columns::kDirectoryLogon, winningRow)),
+                         DecodeForDisplay(table_->Cell(0, winningRow)));
+        }
+        return RowMark{kShadowedTint, toolTip};
     }
     return RowMark{QColor(), QStringLiteral("Kein Mitarbeiter")};
 }

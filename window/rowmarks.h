@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "merge/joinresults.h"
+#include "tablestore/stringtable.h"
 
 namespace staffmerge {
 
@@ -25,22 +26,29 @@ public:
     // The employee rows the merged file leaves out: "Kein Eintrag im Verzeichnis".
     [[nodiscard]] static RowMarks OfEmployees(std::shared_ptr<const JoinResults> join);
     // The directory rows that lose to an earlier row with the same logon name, "Doppelt: Zeile N
-    // gilt" with N the table row that counts, and untinted, the rows no employee claims: "Kein
-    // Mitarbeiter". Service accounts are among those, and a tint on each would flood the grid.
-    [[nodiscard]] static RowMarks OfDirectory(std::shared_ptr<const JoinResults> join);
+    // gilt" with N the line of the file that counts (the header being line 1) and, below it, that
+    // entry's logon and display name from `directory`; and untinted, the rows no employee claims:
+    // "Kein Mitarbeiter". Service accounts are among those, and a tint on each would flood the
+    // grid.
+    [[nodiscard]] static RowMarks OfDirectory(std::shared_ptr<const JoinResults> join,
+                                              StringTable directory);
 
     [[nodiscard]] std::optional<RowMark> At(int tableRow) const;
     // Whether At(tableRow) has a mark, without making its text: for going over every row.
     [[nodiscard]] bool Marks(int tableRow) const;
+    // The table row that wins over this shadowed directory row, or 0 when it is none.
+    [[nodiscard]] int WinningRowOf(int tableRow) const;
 
 private:
     enum class Grid { kEmployees, kDirectory };
 
-    RowMarks(std::shared_ptr<const JoinResults> join, Grid grid)
-        : join_(std::move(join)), grid_(grid) {}
+    RowMarks(std::shared_ptr<const JoinResults> join, Grid grid, std::optional<StringTable> table)
+        : join_(std::move(join)), grid_(grid), table_(std::move(table)) {}
 
     std::shared_ptr<const JoinResults> join_;
     Grid grid_ = Grid::kEmployees;
+    // The directory export's table, whose entries the marks name; it shares the rows.
+    std::optional<StringTable> table_;
 };
 
 }  // namespace staffmerge

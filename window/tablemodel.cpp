@@ -1,5 +1,7 @@
 #include "window/tablemodel.h"
 
+#include <algorithm>
+
 #include "window/decodefordisplay.h"
 
 namespace staffmerge {
@@ -24,6 +26,23 @@ int TableModel::columnCount(const QModelIndex& parent) const {
 
 int TableModel::TableRowOf(int row) const {
     return onlyMarked_ ? markedRows_[static_cast<size_t>(row)] : row + table_.FixedRows();
+}
+
+int TableModel::ModelRowOf(int tableRow) const {
+    if (tableRow < table_.FixedRows() || tableRow >= table_.RowCount()) {
+        return -1;
+    }
+    if (!onlyMarked_) {
+        return tableRow - table_.FixedRows();
+    }
+    const auto found = std::lower_bound(markedRows_.begin(), markedRows_.end(), tableRow);
+    return found != markedRows_.end() && *found == tableRow
+               ? static_cast<int>(found - markedRows_.begin())
+               : -1;
+}
+
+int TableModel::WinningRowOf(int row) const {
+    return row >= 0 && row < rowCount() ? marks_.WinningRowOf(TableRowOf(row)) : 0;
 }
 
 QVariant TableModel::data(const QModelIndex& index, int role) const {

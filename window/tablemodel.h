@@ -34,6 +34,10 @@ public:
     [[nodiscard]] const StringTable& Table() const noexcept { return table_; }
     // The table row that model row `row` shows.
     [[nodiscard]] int TableRowOf(int row) const;
+    // The model row that shows table row `tableRow`, or -1 while it is not shown.
+    [[nodiscard]] int ModelRowOf(int tableRow) const;
+    // The table row that wins over the shadowed entry model row `row` shows, or 0 when it is none.
+    [[nodiscard]] int WinningRowOf(int row) const;
 
     // Shows the table as it is now; a view starts afresh on it.
     void Show(StringTable table);
