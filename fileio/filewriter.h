@@ -29,6 +29,7 @@ public:
         }
         AppendBeyondBuffer(bytes);
     }
+    void Append(char byte) { Append(std::string_view(&byte, 1)); }
     // Writes what is still buffered and closes the file, both checked.
     void Close();
 

@@ -10,12 +10,12 @@
 
 #include "fuzz/check.h"
 #include "testsupport/referencesplitter.h"
+#include "texttools/fileformat.h"
 #include "texttools/nextfield.h"
 
 namespace staffmerge::fuzz {
 namespace {
 
-constexpr char kSeparator = ';';
 constexpr std::string_view kQuotedEnd = "\";";
 
 bool IsBlank(char c) {

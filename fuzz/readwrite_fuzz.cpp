@@ -14,17 +14,16 @@
 #include "fuzz/check.h"
 #include "fuzz/memoryfiles.h"
 #include "loading/readcommand.h"
-#include "loading/separator.h"
 #include "merge/columns.h"
 #include "merge/join.h"
 #include "merge/writecommand.h"
 #include "testsupport/referencesplitter.h"
+#include "texttools/fileformat.h"
 
 namespace staffmerge::fuzz {
 namespace {
 
 constexpr std::string_view kDivider = "\n%%\n";
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kMergedFields = 9;
 
 // For each employee row that should be merged, the contact fields its record must end with.
@@ -97,14 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> ends = fuzz::ExpectedRecordEnds(employees, directory);
     size_t records = 0;
     while (!out.empty()) {
-        const size_t end = out.find(fuzz::kLineEnd);
+        const size_t end = out.find(kLineEnd);
         Check(end != std::string_view::npos);
         const std::string_view record = out.substr(0, end);
         Check(record.find_first_of("\r\n") == std::string_view::npos);
         Check(records < ends.size() && record.ends_with(ends[records]));
         Check(fuzz::HasNineFields(record));
         ++records;
-        out.remove_prefix(end + fuzz::kLineEnd.size());
+        out.remove_prefix(end + kLineEnd.size());
     }
     Check(records == ends.size());
     return 0;

@@ -31,7 +31,4 @@ inline constexpr std::array<std::string_view, kEmployeeColumns + (kLastContact -
                           "Mobile Phone Number",
                           "Primary SMTP Address"};
 
-// Every line this program writes ends so, whatever the lines it read ended with.
-inline constexpr std::string_view kLineEnd = "\r\n";
-
 }  // namespace staffmerge::columns

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "fileio/filewriter.h"
-#include "loading/separator.h"
-#include "merge/columns.h"
+#include "texttools/fileformat.h"
 
 namespace staffmerge {
 
@@ -14,11 +13,11 @@ namespace staffmerge {
 inline void AppendHeaderLine(FileWriter& out, std::span<const std::string_view> names) {
     for (size_t i = 0; i < names.size(); ++i) {
         if (i > 0) {
-            out.Append(std::string_view(&kSeparator, 1));
+            out.Append(kSeparator);
         }
         out.Append(names[i]);
     }
-    out.Append(columns::kLineEnd);
+    out.Append(kLineEnd);
 }
 
 }  // namespace staffmerge

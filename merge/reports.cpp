@@ -1,10 +1,10 @@
 #include "merge/reports.h"
 
 #include "fileio/filewriter.h"
-#include "loading/separator.h"
 #include "merge/columns.h"
 #include "merge/headerline.h"
 #include "merge/safefield.h"
+#include "texttools/fileformat.h"
 
 namespace staffmerge {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 void AppendRow(FileWriter& out, const StringTable& table, int row) {
     for (int column = 0; column < table.ColumnCount(); ++column) {
         if (column > 0) {
-            out.Append(std::string_view(&kSeparator, 1));
+            out.Append(kSeparator);
         }
         // A cell no file ever filled (the header of an empty export) is a view of no bytes at
         // all, which the writer must not be handed; empty, it adds nothing anyway.
@@ -20,7 +20,7 @@ void AppendRow(FileWriter& out, const StringTable& table, int row) {
             AppendSafeField(out, cell);
         }
     }
-    out.Append(columns::kLineEnd);
+    out.Append(kLineEnd);
 }
 
 // The header line, then each row from 1 below the table's row count that the report takes.

@@ -3,8 +3,7 @@
 #include <string_view>
 
 #include "fileio/filewriter.h"
-#include "loading/separator.h"
-#include "merge/columns.h"
+#include "texttools/fileformat.h"
 
 namespace staffmerge {
 
@@ -14,12 +13,12 @@ namespace staffmerge {
 // quoted field running on to the next quote before a separator. Either goes in quotes, which
 // reads back as the field itself.
 inline void AppendSafeField(FileWriter& out, std::string_view value) {
-    if (value.find(kSeparator) == std::string_view::npos && !value.starts_with('"')) {
+    if (value.find(kSeparator) == std::string_view::npos && !value.starts_with(kQuote)) {
         out.Append(value);
     } else {
-        out.Append("\"");
+        out.Append(kQuote);
         out.Append(value);
-        out.Append("\"");
+        out.Append(kQuote);
     }
 }
 

@@ -5,11 +5,10 @@
 #include "merge/headerline.h"
 #include "merge/join.h"
 #include "merge/safefield.h"
+#include "texttools/fileformat.h"
 
 namespace staffmerge {
 namespace {
-
-using columns::kLineEnd;
 
 // Records between asking for a directory row's cells and writing them.
 constexpr int kLookAhead = 8;
@@ -17,13 +16,14 @@ constexpr int kLookAhead = 8;
 // Employee fields are written bare, as they always were, unless that would change how they read.
 void AppendEmployeeField(FileWriter& out, std::string_view value) {
     AppendSafeField(out, value);
-    out.Append(";");
+    out.Append(kSeparator);
 }
 
 void AppendContactField(FileWriter& out, std::string_view value) {
-    out.Append("\"");
+    out.Append(kQuote);
     out.Append(value);
-    out.Append("\";");
+    out.Append(kQuote);
+    out.Append(kSeparator);
 }
 
 void AppendRecord(FileWriter& out, const StringTable& employees, int employee,

@@ -8,12 +8,12 @@
 #include <stdexcept>
 
 #include "errors/ioerror.h"
-#include "loading/separator.h"
 #include "merge/columns.h"
 #include "merge/mergefixture.h"
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/referencesplitter.h"
 #include "testsupport/tempdir.h"
+#include "texttools/fileformat.h"
 #if !defined(_WIN32)
 #include <sys/stat.h>
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "texttools/fileformat.h"
 #include "texttools/widescan.h"
 
 namespace staffmerge {
@@ -24,13 +25,13 @@ inline void NextField(std::string_view& line, char separator, std::string_view& 
     }
     const char* begin = line.data();
     const char* const end = begin + line.size();
-    const bool quoted = *begin == scan::kQuote;
+    const bool quoted = *begin == kQuote;
     const char* fieldEnd;
     if (quoted) {
         ++begin;
         fieldEnd = Scan::FindQuoteBefore(floor, begin, end, separator);
         // With no quote before a separator, a quote at the very end still closes the field.
-        if (fieldEnd == end && begin != end && end[-1] == scan::kQuote) {
+        if (fieldEnd == end && begin != end && end[-1] == kQuote) {
             fieldEnd = end - 1;
         }
     } else {
@@ -48,7 +49,7 @@ inline void NextField(std::string_view& line, char separator, std::string_view& 
     while (last > first && blank(last[-1])) {
         --last;
     }
-    if (last > first && last[-1] == scan::kQuote) {
+    if (last > first && last[-1] == kQuote) {
         --last;
     }
     field = std::string_view(first, static_cast<size_t>(last - first));

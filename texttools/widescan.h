@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "texttools/fileformat.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -16,8 +18,6 @@ namespace staffmerge::scan {
 // search looks at [at, end) and returns where it found its byte, or `end`. It may also read the
 // bytes from `floor` up to `at`, which must be readable: a wide search near `end` reads the last
 // 16 bytes before `end` instead of running past it.
-
-constexpr char kQuote = '"';
 
 struct Portable {
     static const char* FindByte(const char* /*floor*/, const char* at, const char* end, char c) {
