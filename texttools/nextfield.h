@@ -15,7 +15,9 @@ namespace staffmerge {
 // inside it. Quotes are never unescaped; every input yields a field. `field` is always a piece of
 // the bytes `line` looked at, so a caller that keeps those bytes alive can keep the field without
 // copying it. `Scan` holds the searches (see widescan.h); `floor` is where the bytes that may be
-// read begin: the start of `line` or earlier.
+// read begin: the start of `line` or earlier, in the same buffer. Earlier bytes let the wide
+// searches look back near the end instead of stepping byte by byte; a caller that has none uses
+// the form below.
 template <typename Scan = scan::Best>
 inline void NextField(std::string_view& line, char separator, std::string_view& field,
                       const char* floor) {
@@ -58,6 +60,13 @@ inline void NextField(std::string_view& line, char separator, std::string_view& 
     const size_t taken = static_cast<size_t>(fieldEnd - begin) + (quoted ? 2 : 1);
     const size_t left = static_cast<size_t>(end - begin);
     line = taken >= left ? std::string_view() : std::string_view(begin + taken, left - taken);
+}
+
+// The same for a line with no readable bytes before it: the searches look no further back than its
+// start.
+template <typename Scan = scan::Best>
+inline void NextField(std::string_view& line, char separator, std::string_view& field) {
+    NextField<Scan>(line, separator, field, line.data());
 }
 
 // Cuts as many fields off `line` as `fields` holds, as that many calls of NextField would: a

@@ -48,9 +48,9 @@ TEST(NextField, CutsFieldAndShortensLine) {
             std::string_view line = c.line;
             std::string_view field = "stale";  // replaced on every call, also by an empty field
             if (wide) {
-                NextField<scan::Best>(line, ';', field, line.data());
+                NextField<scan::Best>(line, ';', field);
             } else {
-                NextField<scan::Portable>(line, ';', field, line.data());
+                NextField<scan::Portable>(line, ';', field);
             }
             EXPECT_EQ(field, c.field) << "line: " << c.line << (wide ? " (wide)" : "");
             EXPECT_EQ(line, c.rest) << "line: " << c.line << (wide ? " (wide)" : "");
@@ -121,7 +121,7 @@ TEST(NextField, ViewFieldLooksIntoTheGivenBytes) {
     const std::string bytes = "\" x \";y";
     std::string_view line(bytes);
     std::string_view field;
-    NextField(line, ';', field, bytes.data());
+    NextField(line, ';', field);
     EXPECT_EQ(field, "x");
     EXPECT_EQ(field.data(), bytes.data() + 2);
     EXPECT_EQ(line, "y");
