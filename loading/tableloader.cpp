@@ -175,12 +175,6 @@ RowBlock SplitIntoRows(SourceText text, int columns, int pieces) {
     return block;
 }
 
-RowBlock ReadFileAsRows(const std::filesystem::path& fileName, int columns, SystemCalls& calls) {
-    SourceText text = ReadSourceFile(fileName, calls);
-    const int pieces = PiecesFor(text.size);
-    return SplitIntoRows(std::move(text), columns, pieces);
-}
-
 void PutRowsIntoTable(RowBlock rows, StringTable& table) {
     const int count = rows.Rows();
     table.ReplaceLeadingRows(std::move(rows));

@@ -46,12 +46,9 @@ inline constexpr size_t kLinesPerMark = size_t{1} << 14;
 // for any number of pieces.
 [[nodiscard]] RowBlock SplitIntoRows(SourceText text, int columns, int pieces);
 
-// Loading a file into a table, in two halves, for a caller that must know whether the table is
-// about to change (a view of it, say): the file read whole, closed and cut into rows of `columns`
-// fields, and then those rows put into rows 0, 1, ... of the table with the row count set to
-// their number. A failure of the first half leaves the table as it was.
-[[nodiscard]] RowBlock ReadFileAsRows(const std::filesystem::path& fileName, int columns,
-                                      SystemCalls& calls = RealSystemCalls());
+// Puts the rows into rows 0, 1, ... of the table and sets its row count to their number. The
+// table changes only here, once its file has been read and split whole: a failure before this
+// leaves it as it was.
 void PutRowsIntoTable(RowBlock rows, StringTable& table);
 
 }  // namespace staffmerge

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "errors/ioerror.h"
+#include "loading/readcommand.h"
 #include "testsupport/expecterror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
@@ -34,22 +35,25 @@ Rows CellsOf(const StringTable& table, int rows) {
     return cells;
 }
 
-// The file into the table, as the window and the Read command load one.
-void LoadFileIntoTable(const std::string& file, StringTable& table,
-                       SystemCalls& calls = RealSystemCalls()) {
-    PutRowsIntoTable(ReadFileAsRows(file, table.ColumnCount(), calls), table);
-}
-
+// The table is the employee list's, loaded by the Read command, the one way both front ends load
+// a table; the export beside it is a header line only.
 class TableLoaderTest : public ::testing::Test {
 protected:
+    TableLoaderTest() { testsupport::WriteBytes(exportFile, "Name;Logon\r\n"); }
+
     void Load(const std::string& content) {
         testsupport::WriteBytes(file, content);
-        LoadFileIntoTable(file, table);
+        LoadFile();
+    }
+    void LoadFile(SystemCalls& calls = RealSystemCalls()) {
+        ReadCommand(file, exportFile, table, directory, calls);
     }
 
     testsupport::TempDir dir;
     std::string file = dir.File("in.csv");
+    std::string exportFile = dir.File("export.csv");
     StringTable table{3};
+    StringTable directory{15};
 };
 
 TEST_F(TableLoaderTest, RowCountIsTheNumberOfLines) {
@@ -114,8 +118,8 @@ TEST_F(TableLoaderTest, LoadsUpToCapacityAndRefusesMore) {
 
     Load("F;N;L\r\na;b;c\r\n");
     testsupport::WriteBytes(file, std::string(StringTable::kMaxRows, '\n') + "zuviel");
-    EXPECT_TRUE(testsupport::ThrowsError([&] { LoadFileIntoTable(file, table); }, file,
-                                         "Zu viele Zeilen: höchstens 1048560"));
+    EXPECT_TRUE(
+        testsupport::ThrowsError([&] { LoadFile(); }, file, "Zu viele Zeilen: höchstens 1048560"));
     EXPECT_EQ(table.RowCount(), 2);
     EXPECT_EQ(CellsOf(table, 2), (Rows{{"F", "N", "L"}, {"a", "b", "c"}}));
     EXPECT_EQ(table.Cell(0, 2), "") << "nothing of the refused file was stored";
@@ -131,8 +135,7 @@ TEST_F(TableLoaderTest, FailedReadLeavesTableUnchanged) {
     testsupport::FaultyCalls calls(testsupport::FaultyCalls::Call::kRead,
                                    testsupport::systemerror::kReadFault, 3);
     calls.maxRead = 1000;
-    EXPECT_EQ(testsupport::IoErrorCode([&] { LoadFileIntoTable(file, table, calls); }),
-              iocode::kReadFault);
+    EXPECT_EQ(testsupport::IoErrorCode([&] { LoadFile(calls); }), iocode::kReadFault);
     EXPECT_EQ(calls.closed, calls.opened);
     EXPECT_EQ(table.RowCount(), 2);
     EXPECT_EQ(CellsOf(table, 3), (Rows{{"F", "N", "L"}, {"a", "b", "c"}, {"", "", ""}}));
