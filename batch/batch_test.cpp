@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "testsupport/batchrun.h"
+#include "batch/batchrun_test.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {

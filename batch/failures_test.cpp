@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "batch/batchmain.h"
-#include "testsupport/batchrun.h"
+#include "batch/batchrun_test.h"
 #include "testsupport/descriptors.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/tempdir.h"

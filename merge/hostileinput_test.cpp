@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "merge/columns.h"
-#include "merge/mergefixture.h"
+#include "merge/mergetest_test.h"
 #include "testsupport/expecterror.h"
 
 namespace staffmerge {

@@ -9,7 +9,7 @@
 
 #include "errors/ioerror.h"
 #include "merge/columns.h"
-#include "merge/mergefixture.h"
+#include "merge/mergetest_test.h"
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/referencesplitter.h"
 #include "testsupport/tempdir.h"
