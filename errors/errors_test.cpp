@@ -16,13 +16,13 @@ TEST(IoError, MessageFollowsCode) {
         IoCode code;
         const char* message;
     } cases[] = {
-        {MessageCode(2), "Datei nicht gefunden"},
-        {MessageCode(3), "Ungültiger Dateiname"},
-        {MessageCode(4), "Zu viele geöffnete Dateien"},
-        {MessageCode(5), "Dateizugriff verweigert"},
-        {MessageCode(32), "E/A-Fehler 32"},
-        {MessageCode(112), "E/A-Fehler 112"},
-        {MessageCode(29), "E/A-Fehler 29"},
+        {WindowsErrorCode(2), "Datei nicht gefunden"},
+        {WindowsErrorCode(3), "Ungültiger Dateiname"},
+        {WindowsErrorCode(4), "Zu viele geöffnete Dateien"},
+        {WindowsErrorCode(5), "Dateizugriff verweigert"},
+        {WindowsErrorCode(32), "E/A-Fehler 32"},
+        {WindowsErrorCode(112), "E/A-Fehler 112"},
+        {WindowsErrorCode(29), "E/A-Fehler 29"},
         // The system's own numbers never pick a row of the table, whatever row shares them.
         {SystemCode(2), "E/A-Fehler 2"},
         {SystemCode(3), "E/A-Fehler 3"},
@@ -62,7 +62,8 @@ TEST(DescribeCurrentException, NamesEveryKindOfFailure) {
         std::optional<std::string> fileName;
         const char* message;
     } cases[] = {
-        {[] { throw IoError(MessageCode(5), "ziel.csv"); }, "ziel.csv", "Dateizugriff verweigert"},
+        {[] { throw IoError(WindowsErrorCode(5), "ziel.csv"); }, "ziel.csv",
+         "Dateizugriff verweigert"},
         {[] { throw std::bad_alloc(); }, std::nullopt, "Nicht genug Arbeitsspeicher"},
         {[] { throw std::out_of_range("row 7"); }, std::nullopt, "Interner Fehler: row 7"},
         {[] { throw 42; }, std::nullopt, "Interner Fehler: unbekannte Ausnahme"},

@@ -3,7 +3,7 @@
 namespace staffmerge {
 
 std::string IoErrorMessage(IoCode code) {
-    if (code.picksMessage) {
+    if (code.windowsNumbering) {
         switch (code.number) {
             case iocode::kFileNotFound:
                 return "Datei nicht gefunden";

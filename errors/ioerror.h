@@ -7,7 +7,7 @@
 
 namespace staffmerge {
 
-// Windows-style codes that pick the message of a failed file operation.
+// The Windows error codes that failed file operations are reported with, on every system.
 namespace iocode {
 inline constexpr int kFileNotFound = 2;
 inline constexpr int kPathNotFound = 3;
@@ -19,22 +19,25 @@ inline constexpr int kSharingViolation = 32;
 inline constexpr int kDiskFull = 112;
 }  // namespace iocode
 
-// The code of a failed file operation. A code the system gave that no Windows-style code stands
+// The code of a failed file operation. A code the system gave that no Windows error code stands
 // for is shown by its own number, and must never pick the message of a row that happens to share
 // that number: errno 3 is no missing path.
 struct IoCode {
     int number;
-    // False for the system's own number: its message is always the generic one.
-    bool picksMessage;
+    // True when `number` is a Windows error code, on every system: a few of those have a message
+    // of their own, the others (29, 30, 32, 112, ...) the generic one. False for a number of the
+    // system's own that no Windows code stands for: always the generic message.
+    bool windowsNumbering;
 
     bool operator==(const IoCode&) const = default;
 };
 
-// One of the Windows-style codes above, on every system: it picks its message from the table.
-[[nodiscard]] constexpr IoCode MessageCode(int code) {
+// A Windows error code, such as those above: what Windows itself reports, and what a Linux errno
+// that has a Windows counterpart is turned into.
+[[nodiscard]] constexpr IoCode WindowsErrorCode(int code) {
     return {code, true};
 }
-// A number the system gave that has no Windows-style code: shown as it is, in the generic message.
+// A number the system gave that has no Windows error code: shown as it is, in the generic message.
 [[nodiscard]] constexpr IoCode SystemCode(int error) {
     return {error, false};
 }

@@ -23,28 +23,28 @@ bool FolderOfFileExists(const std::string& fileName) {
 IoCode CodeForErrno(int error, FileAction action, const std::string& fileName) {
     switch (error) {
         case ENOENT:
-            return MessageCode(FolderOfFileExists(fileName) ? iocode::kFileNotFound
-                                                            : iocode::kPathNotFound);
+            return WindowsErrorCode(FolderOfFileExists(fileName) ? iocode::kFileNotFound
+                                                                 : iocode::kPathNotFound);
         case ENOTDIR:
         case ENAMETOOLONG:
-            return MessageCode(iocode::kPathNotFound);
+            return WindowsErrorCode(iocode::kPathNotFound);
         case EMFILE:
         case ENFILE:
-            return MessageCode(iocode::kTooManyOpenFiles);
+            return WindowsErrorCode(iocode::kTooManyOpenFiles);
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
-            return MessageCode(iocode::kAccessDenied);
+            return WindowsErrorCode(iocode::kAccessDenied);
         case ETXTBSY:
         case EBUSY:
-            return MessageCode(iocode::kSharingViolation);
+            return WindowsErrorCode(iocode::kSharingViolation);
         case ENOSPC:
         case EDQUOT:
-            return MessageCode(iocode::kDiskFull);
+            return WindowsErrorCode(iocode::kDiskFull);
         case EIO:
-            return MessageCode(action == FileAction::kRead ? iocode::kReadFault
-                                                           : iocode::kWriteFault);
+            return WindowsErrorCode(action == FileAction::kRead ? iocode::kReadFault
+                                                                : iocode::kWriteFault);
         default:
             return SystemCode(error);
     }

@@ -20,23 +20,23 @@ TEST(CodeForErrno, TranslatesToWindowsCodes) {
         std::string file;
         IoCode code;
     } cases[] = {
-        {ENOENT, FileAction::kRead, inExistingFolder, MessageCode(2)},
-        {ENOENT, FileAction::kRead, "missing-in-working-folder.csv", MessageCode(2)},
-        {ENOENT, FileAction::kWrite, inMissingFolder, MessageCode(3)},
-        {ENOTDIR, FileAction::kRead, inExistingFolder, MessageCode(3)},
-        {ENAMETOOLONG, FileAction::kRead, inExistingFolder, MessageCode(3)},
-        {EMFILE, FileAction::kRead, inExistingFolder, MessageCode(4)},
-        {ENFILE, FileAction::kWrite, inExistingFolder, MessageCode(4)},
-        {EACCES, FileAction::kRead, inExistingFolder, MessageCode(5)},
-        {EPERM, FileAction::kWrite, inExistingFolder, MessageCode(5)},
-        {EROFS, FileAction::kWrite, inExistingFolder, MessageCode(5)},
-        {EISDIR, FileAction::kWrite, inExistingFolder, MessageCode(5)},
-        {ETXTBSY, FileAction::kWrite, inExistingFolder, MessageCode(32)},
-        {EBUSY, FileAction::kRead, inExistingFolder, MessageCode(32)},
-        {ENOSPC, FileAction::kWrite, inExistingFolder, MessageCode(112)},
-        {EDQUOT, FileAction::kWrite, inExistingFolder, MessageCode(112)},
-        {EIO, FileAction::kRead, inExistingFolder, MessageCode(30)},
-        {EIO, FileAction::kWrite, inExistingFolder, MessageCode(29)},
+        {ENOENT, FileAction::kRead, inExistingFolder, WindowsErrorCode(2)},
+        {ENOENT, FileAction::kRead, "missing-in-working-folder.csv", WindowsErrorCode(2)},
+        {ENOENT, FileAction::kWrite, inMissingFolder, WindowsErrorCode(3)},
+        {ENOTDIR, FileAction::kRead, inExistingFolder, WindowsErrorCode(3)},
+        {ENAMETOOLONG, FileAction::kRead, inExistingFolder, WindowsErrorCode(3)},
+        {EMFILE, FileAction::kRead, inExistingFolder, WindowsErrorCode(4)},
+        {ENFILE, FileAction::kWrite, inExistingFolder, WindowsErrorCode(4)},
+        {EACCES, FileAction::kRead, inExistingFolder, WindowsErrorCode(5)},
+        {EPERM, FileAction::kWrite, inExistingFolder, WindowsErrorCode(5)},
+        {EROFS, FileAction::kWrite, inExistingFolder, WindowsErrorCode(5)},
+        {EISDIR, FileAction::kWrite, inExistingFolder, WindowsErrorCode(5)},
+        {ETXTBSY, FileAction::kWrite, inExistingFolder, WindowsErrorCode(32)},
+        {EBUSY, FileAction::kRead, inExistingFolder, WindowsErrorCode(32)},
+        {ENOSPC, FileAction::kWrite, inExistingFolder, WindowsErrorCode(112)},
+        {EDQUOT, FileAction::kWrite, inExistingFolder, WindowsErrorCode(112)},
+        {EIO, FileAction::kRead, inExistingFolder, WindowsErrorCode(30)},
+        {EIO, FileAction::kWrite, inExistingFolder, WindowsErrorCode(29)},
         // Errors without a Windows-style code keep the system's number, also one that a row of the
         // message table shares.
         {ELOOP, FileAction::kRead, inExistingFolder, SystemCode(ELOOP)},
@@ -46,7 +46,7 @@ TEST(CodeForErrno, TranslatesToWindowsCodes) {
     for (const auto& c : cases) {
         const IoCode code = CodeForErrno(c.error, c.action, c.file);
         EXPECT_EQ(code.number, c.code.number) << "errno " << c.error << " on " << c.file;
-        EXPECT_EQ(code.picksMessage, c.code.picksMessage) << "errno " << c.error;
+        EXPECT_EQ(code.windowsNumbering, c.code.windowsNumbering) << "errno " << c.error;
     }
 }
 

@@ -21,7 +21,7 @@ SystemError UntilNotInterrupted(Call call) {
 FileHandle::FileHandle(std::filesystem::path fileName, OpenFor purpose, SystemCalls& calls)
     : fileName_(std::move(fileName)), purpose_(purpose), calls_(calls) {
     if (fileName_.empty()) {
-        FailWithCode(MessageCode(iocode::kPathNotFound));
+        FailWithCode(WindowsErrorCode(iocode::kPathNotFound));
     }
     const SystemError error =
         UntilNotInterrupted([&] { return calls_.Open(fileName_, purpose_, file_); });
@@ -73,8 +73,8 @@ void FileHandle::WriteAll(const char* bytes, size_t count) {
             Fail(error);
         }
         if (put == 0) {
-            FailWithCode(
-                MessageCode(iocode::kWriteFault));  // no progress and no error: the device is full
+            FailWithCode(WindowsErrorCode(
+                iocode::kWriteFault));  // no progress and no error: the device is full
         }
         bytes += put;
         count -= put;

@@ -22,7 +22,7 @@ ByteBuffer ReadWholeFile(const std::filesystem::path& fileName, SystemCalls& cal
     const FileStatus status = file.Status();
     if (status.isFolder) {
         // Linux opens a folder for reading; reading it is what fails. Windows refuses the open.
-        file.FailWithCode(MessageCode(iocode::kAccessDenied));
+        file.FailWithCode(WindowsErrorCode(iocode::kAccessDenied));
     }
     // One byte beyond the known size, so the read that finds the end needs no larger buffer.
     ByteBuffer bytes(status.size > 0

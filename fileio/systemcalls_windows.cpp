@@ -88,7 +88,7 @@ SystemCalls& RealSystemCalls() {
 }
 
 IoCode IoCodeFor(SystemError error, OpenFor, const std::filesystem::path&) {
-    return MessageCode(error);  // the I/O error table is Windows' own
+    return WindowsErrorCode(error);  // the I/O error table is Windows' own
 }
 
 bool WasInterrupted(SystemError) {
