@@ -1,8 +1,8 @@
 // Reads a file of any bytes through the file layer in blocks of sizes the input chooses, with
 // the size the file claims right, zero (a pipe) or too small (a growing file), and cuts it into
-// lines. The bytes must arrive whole whatever the block boundaries, the lines must be those of a
-// plain model of the line rules, with the wide searches and the portable ones alike, and counting
-// the lines block by block while reading must come to their number.
+// lines. The bytes must arrive whole whatever the block boundaries, the lines must be those of
+// the plain reference model of the line rules, with the wide searches and the portable ones alike,
+// and counting the lines block by block while reading must come to their number.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -14,29 +14,12 @@
 #include "fileio/filereader.h"
 #include "fuzz/check.h"
 #include "fuzz/memoryfiles.h"
+#include "testsupport/referencesplitter.h"
 #include "texttools/linecounter.h"
 #include "texttools/linereader.h"
 
 namespace staffmerge::fuzz {
 namespace {
-
-// Lines end at LF; every CR is dropped; a Ctrl-Z that starts a line ends the file; a final LF
-// starts no further line.
-std::vector<std::string> ModelLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size() && bytes[start] != '\x1a') {
-        const size_t end = bytes.find('\n', start);
-        std::string line = bytes.substr(start, end == std::string::npos ? end : end - start);
-        std::erase(line, '\r');
-        lines.push_back(std::move(line));
-        if (end == std::string::npos) {
-            break;
-        }
-        start = end + 1;
-    }
-    return lines;
-}
 
 template <typename Scan>
 std::vector<std::string> ReadLines(char* bytes, size_t size) {
@@ -80,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(std::string_view(read.Data(), read.Size()) == bytes);
     std::string portableBytes = bytes;
 
-    const std::vector<std::string> model = staffmerge::fuzz::ModelLines(bytes);
+    const std::vector<std::string> model = staffmerge::testsupport::ReferenceLines(bytes);
     Check(staffmerge::fuzz::ReadLines<staffmerge::scan::Best>(read.Data(), read.Size()) == model);
     Check(staffmerge::fuzz::ReadLines<staffmerge::scan::Portable>(portableBytes.data(),
                                                                   portableBytes.size()) == model);

@@ -1,8 +1,9 @@
 // Runs Read then Write on two inputs of any bytes: the employee list is the fuzz input up to the
-// first divider line, the directory export what follows it. The merged file must hold the header
-// and then, in order, one record for each employee whose logon name some directory row has
-// (found here by a plain map, not the index), ending in the contact fields of the first such row;
-// every record must parse back into exactly nine fields; and every file must be closed.
+// first divider line, the directory export what follows it. The merged file must be, byte for
+// byte, the reference merge: the same two inputs cut into lines and fields by the plain reference
+// splitter, each employee whose logon name some directory row has (found by a plain map, not the
+// index) followed by the contact fields of the first such row. Every record must also parse back
+// into exactly nine fields, and every file must be closed.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -26,29 +27,53 @@ namespace {
 constexpr std::string_view kDivider = "\n%%\n";
 constexpr int kMergedFields = 9;
 
-// For each employee row that should be merged, the contact fields its record must end with.
-std::vector<std::string> ExpectedRecordEnds(const StringTable& employees,
-                                            const StringTable& directory) {
-    std::map<std::string_view, int> firstRow;
-    for (int row = 1; row < directory.RowCount(); ++row) {
-        firstRow.try_emplace(directory.Cell(columns::kDirectoryLogon, row), row);
+using Row = std::vector<std::string>;
+
+// A file's rows as the reference rules cut it, `columns` fields a row.
+std::vector<Row> ReferenceRows(const std::string& bytes, int columns) {
+    std::vector<Row> rows;
+    for (const std::string& line : testsupport::ReferenceLines(bytes)) {
+        Row row = testsupport::ReferenceFieldsAndRest(line, kSeparator, columns);
+        row.pop_back();  // what follows the last column is ignored
+        rows.push_back(std::move(row));
     }
-    std::vector<std::string> ends;
-    for (int row = 1; row < employees.RowCount(); ++row) {
-        const std::string_view logon = employees.Cell(columns::kLogon, row);
-        const auto found = firstRow.find(logon);
-        if (logon.empty() || found == firstRow.end()) {
+    return rows;
+}
+
+bool StartsWithUtf16Mark(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+// An employee field written bare unless a reader would split it otherwise.
+std::string WrittenEmployeeField(const std::string& value) {
+    const bool quoted = value.find(kSeparator) != std::string::npos || value.starts_with(kQuote);
+    return quoted ? kQuote + value + kQuote : value;
+}
+
+// The merged file written out from the reference rows, one plain step after the other.
+std::string ReferenceMerge(const std::vector<Row>& employees, const std::vector<Row>& directory) {
+    std::string merged =
+        "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+        "Primary SMTP Address\r\n";
+    std::map<std::string, size_t> firstRow;
+    for (size_t row = 1; row < directory.size(); ++row) {
+        firstRow.try_emplace(directory[row][columns::kDirectoryLogon], row);
+    }
+    for (size_t row = 1; row < employees.size(); ++row) {
+        const Row& employee = employees[row];
+        const auto found = firstRow.find(employee[columns::kLogon]);
+        if (employee[columns::kLogon].empty() || found == firstRow.end()) {
             continue;
         }
-        std::string end;
-        for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
-            end += '"';
-            end += directory.Cell(column, found->second);
-            end += "\";";
+        for (const int column : {columns::kCompany, columns::kName, columns::kLogon}) {
+            merged += WrittenEmployeeField(employee[column]) + kSeparator;
         }
-        ends.push_back(std::move(end));
+        for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
+            merged += kQuote + directory[found->second][column] + kQuote + kSeparator;
+        }
+        merged += kLineEnd;
     }
-    return ends;
+    return merged;
 }
 
 bool HasNineFields(std::string_view record) {
@@ -70,41 +95,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using fuzz::Check;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t divider = input.find(fuzz::kDivider);
+    const std::string masterBytes(input.substr(0, divider));
+    const std::string adBytes(
+        divider == std::string_view::npos ? "" : input.substr(divider + fuzz::kDivider.size()));
     fuzz::MemoryFiles calls;
-    calls.files["master.csv"] = input.substr(0, divider);
-    calls.files["ad.csv"] =
-        divider == std::string_view::npos ? "" : input.substr(divider + fuzz::kDivider.size());
+    calls.files["master.csv"] = masterBytes;
+    calls.files["ad.csv"] = adBytes;
 
     StringTable employees(columns::kEmployeeColumns);
     StringTable directory(columns::kDirectoryColumns);
     try {
         ReadCommand("master.csv", "ad.csv", employees, directory, calls);
     } catch (const EncodingError&) {
-        // A UTF-16 byte-order mark opens one of the files: refused, with nothing left open.
+        // Refused for a UTF-16 byte-order mark, which one of the files must open, with nothing
+        // left open.
+        Check(fuzz::StartsWithUtf16Mark(masterBytes) || fuzz::StartsWithUtf16Mark(adBytes));
         Check(calls.AllClosed());
         return 0;
     }
+    Check(!fuzz::StartsWithUtf16Mark(masterBytes) && !fuzz::StartsWithUtf16Mark(adBytes));
     WriteCommand(employees, directory, Join(employees, directory), "out.csv", calls);
     Check(calls.AllClosed());
 
-    std::string_view out = calls.files["out.csv"];
-    const std::string header =
-        "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
-        "Primary SMTP Address\r\n";
-    Check(out.starts_with(header));
-    out.remove_prefix(header.size());
-    const std::vector<std::string> ends = fuzz::ExpectedRecordEnds(employees, directory);
-    size_t records = 0;
-    while (!out.empty()) {
-        const size_t end = out.find(kLineEnd);
-        Check(end != std::string_view::npos);
-        const std::string_view record = out.substr(0, end);
+    const std::string& merged = calls.files["out.csv"];
+    Check(merged ==
+          fuzz::ReferenceMerge(fuzz::ReferenceRows(masterBytes, columns::kEmployeeColumns),
+                               fuzz::ReferenceRows(adBytes, columns::kDirectoryColumns)));
+    // The header line first, then records whose fields must read back as nine.
+    std::string_view records(merged);
+    records.remove_prefix(records.find(kLineEnd) + kLineEnd.size());
+    while (!records.empty()) {
+        const size_t end = records.find(kLineEnd);
+        const std::string_view record = records.substr(0, end);
         Check(record.find_first_of("\r\n") == std::string_view::npos);
-        Check(records < ends.size() && record.ends_with(ends[records]));
         Check(fuzz::HasNineFields(record));
-        ++records;
-        out.remove_prefix(end + kLineEnd.size());
+        records.remove_prefix(end + kLineEnd.size());
     }
-    Check(records == ends.size());
     return 0;
 }

@@ -64,4 +64,22 @@ inline std::vector<std::string> ReferenceFieldsAndRest(std::string line, char se
     return fields;
 }
 
+// The line rules written out as plainly: a line runs to the next LF, every CR in it is dropped,
+// a Ctrl-Z that starts a line ends the file, and a final LF starts no further line.
+inline std::vector<std::string> ReferenceLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size() && bytes[start] != '\x1a') {
+        const size_t end = bytes.find('\n', start);
+        std::string line = bytes.substr(start, end == std::string::npos ? end : end - start);
+        std::erase(line, '\r');
+        lines.push_back(std::move(line));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace staffmerge::testsupport

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/referencesplitter.h"
 #include "texttools/linecounter.h"
 
 namespace staffmerge {
@@ -80,6 +81,8 @@ TEST(LineReader, FollowsTheLineRules) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadAll(c.bytes), c.lines) << c.name;
+        // The plain reference that fuzzing checks whole merges against keeps these rules too.
+        EXPECT_EQ(testsupport::ReferenceLines(c.bytes), c.lines) << c.name << " (reference)";
     }
 }
 
