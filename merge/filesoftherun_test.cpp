@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "testsupport/tempdir.h"
@@ -11,110 +12,143 @@
 namespace staffmerge {
 namespace {
 
-// A run over master.csv and ad.csv into out.csv with two reports, played as the batch command
-// plays it: all names are checked first, then the merged file is written, then each report is
-// checked and written in turn. Returns the message of the refusal, if any, and notes when it came.
-class ReportRun {
-public:
-    explicit ReportRun(const testsupport::TempDir& dir) : dir_(dir) {
-        testsupport::WriteBytes(dir.File("master.csv"), "master");
-        testsupport::WriteBytes(dir.File("ad.csv"), "ad");
+using testsupport::TempDir;
+
+// The rule's answers, each asked on its own: when the batch command asks them is its own tests'
+// business.
+
+// A run over master.csv and ad.csv (both there) into out.csv, the files labelled as the batch
+// command labels them.
+FilesOfTheRun RunOf(const TempDir& dir) {
+    testsupport::WriteBytes(dir.File("master.csv"), "master");
+    testsupport::WriteBytes(dir.File("ad.csv"), "ad");
+    FilesOfTheRun run;
+    run.Add("MASTER", dir.File("master.csv"));
+    run.Add("AD", dir.File("ad.csv"));
+    run.Add("ZIEL", dir.File("out.csv"));
+    return run;
+}
+
+// The message of a refusal of `report`, labelled `label`, as the same file as `other`.
+std::string Refusal(const TempDir& dir, const std::string& label, const std::string& report,
+                    const std::string& otherLabel, const std::string& other) {
+    return "the report of " + label + " '" + dir.File(report) + "' is the same file as " +
+           otherLabel + " '" + dir.File(other) + "'";
+}
+
+// What a call answered: "" when it let the report pass, else the message of its refusal.
+std::string Answer(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const SameFileError& error) {
+        return error.Message();
     }
+    return "";
+}
 
-    std::string Play(const std::string& unmatched, const std::string& unclaimed) {
-        FilesOfTheRun run;
-        run.Add("MASTER", dir_.File("master.csv"));
-        run.Add("AD", dir_.File("ad.csv"));
-        run.Add("ZIEL", dir_.File("out.csv"));
-        try {
-            run.AddReport("--unmatched", dir_.File(unmatched));
-            run.AddReport("--unclaimed", dir_.File(unclaimed));
-        } catch (const SameFileError& error) {
-            refusedByName = true;
-            return error.Message();
-        }
-        testsupport::WriteBytes(dir_.File("out.csv"), "merged");
-        for (const std::string& report : {unmatched, unclaimed}) {
-            try {
-                run.CheckReportBeforeOpening(dir_.File(report));
-            } catch (const SameFileError& error) {
-                return error.Message();
-            }
-            testsupport::WriteBytes(dir_.File(report), "report " + report);
-        }
-        return "";
-    }
-
-    bool refusedByName = false;
-
-private:
-    const testsupport::TempDir& dir_;
-};
-
-TEST(FilesOfTheRun, AReportNeverLandsOnAnotherFileOfTheRun) {
+TEST(FilesOfTheRun, AReportWhoseNameLeadsToAnotherFileOfTheRunIsRefusedByName) {
     const struct {
         const char* what;
-        std::function<void(const testsupport::TempDir&)> prepare;
-        std::string unmatched;
-        std::string unclaimed;
-        bool byName;
-        std::string refusedAs;  // "" when the run goes through
+        std::function<void(const TempDir&)> prepare;
+        std::string unclaimed;   // added after --unmatched u.csv
+        std::string otherLabel;  // "" when it passes
         std::string other;
-        std::string otherAs;
     } cases[] = {
-        {"two new files", [](auto&) {}, "u.csv", "c.csv", false, "", "", ""},
-        {"an input's name", [](auto&) {}, "u.csv", "ad.csv", true, "--unclaimed", "ad.csv", "AD"},
+        {"a new file", [](auto&) {}, "c.csv", "", ""},
+        {"an input's name", [](auto&) {}, "ad.csv", "AD", "ad.csv"},
         {"a hard link to an input",
          [](auto& dir) {
              std::filesystem::create_hard_link(dir.File("master.csv"), dir.File("m"));
          },
-         "m", "c.csv", true, "--unmatched", "master.csv", "MASTER"},
-        {"the merged file's name differently spelt", [](auto&) {}, "./out.csv", "c.csv", true,
-         "--unmatched", "out.csv", "ZIEL"},
+         "m", "MASTER", "master.csv"},
+        // Not there yet: the names alone say it.
+        {"the merged file's name differently spelt", [](auto&) {}, "./out.csv", "ZIEL", "out.csv"},
+        {"the other report's name", [](auto&) {}, "u.csv", "--unmatched", "u.csv"},
 #if defined(_WIN32)
-        {"the merged file's name in other case", [](auto&) {}, "OUT.CSV", "c.csv", true,
-         "--unmatched", "out.csv", "ZIEL"},
-        {"the other report's name in other case", [](auto&) {}, "u.csv", "U.Csv", true,
-         "--unclaimed", "u.csv", "--unmatched"},
+        {"the merged file's name in other case", [](auto&) {}, "OUT.CSV", "ZIEL", "out.csv"},
+        {"the other report's name in other case", [](auto&) {}, "U.Csv", "--unmatched", "u.csv"},
 #else
         // Linux names files by their bytes: these are two files.
-        {"names that differ in case only", [](auto&) {}, "OUT.CSV", "c.csv", false, "", "", ""},
-        // Links that lead nowhere yet: only the open can tell where they land.
+        {"the merged file's name in other case", [](auto&) {}, "OUT.CSV", "", ""},
+        {"a link to an input",
+         [](auto& dir) { std::filesystem::create_symlink("ad.csv", dir.File("link")); }, "link",
+         "AD", "ad.csv"},
+        // Where it leads only the open can tell, once the merged file is there.
         {"a dangling link to the merged file",
          [](auto& dir) { std::filesystem::create_symlink("out.csv", dir.File("link")); }, "link",
-         "c.csv", false, "--unmatched", "out.csv", "ZIEL"},
-        {"a dangling link to the other report",
-         [](auto& dir) { std::filesystem::create_symlink("u.csv", dir.File("link")); }, "u.csv",
-         "link", false, "--unclaimed", "u.csv", "--unmatched"},
+         "", ""},
 #endif
     };
     for (const auto& c : cases) {
-        const testsupport::TempDir dir;
-        ReportRun run(dir);
+        const TempDir dir;
+        FilesOfTheRun run = RunOf(dir);
         c.prepare(dir);
-        const std::string message = run.Play(c.unmatched, c.unclaimed);
-        if (c.refusedAs.empty()) {
-            EXPECT_EQ(message, "") << c.what;
-            EXPECT_EQ(testsupport::ReadBytes(dir.File(c.unmatched)), "report " + c.unmatched);
-            EXPECT_EQ(testsupport::ReadBytes(dir.File(c.unclaimed)), "report " + c.unclaimed);
-        } else {
-            const std::string report = c.refusedAs == "--unmatched" ? c.unmatched : c.unclaimed;
-            EXPECT_EQ(message, "the report of " + c.refusedAs + " '" + dir.File(report) +
-                                   "' is the same file as " + c.otherAs + " '" + dir.File(c.other) +
-                                   "'")
-                << c.what;
-            EXPECT_EQ(run.refusedByName, c.byName) << c.what;
-        }
-        // Nothing the run read or wrote before the refusal is lost.
+        ASSERT_EQ(Answer([&] { run.AddReport("--unmatched", dir.File("u.csv")); }), "") << c.what;
+        EXPECT_EQ(Answer([&] { run.AddReport("--unclaimed", dir.File(c.unclaimed)); }),
+                  c.otherLabel.empty()
+                      ? ""
+                      : Refusal(dir, "--unclaimed", c.unclaimed, c.otherLabel, c.other))
+            << c.what;
+        // Asking touches no file.
         EXPECT_EQ(testsupport::ReadBytes(dir.File("master.csv")), "master") << c.what;
         EXPECT_EQ(testsupport::ReadBytes(dir.File("ad.csv")), "ad") << c.what;
-        if (!run.refusedByName) {
-            EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")), "merged") << c.what;
-        }
-        if (c.other == "u.csv" && !run.refusedByName) {
-            EXPECT_EQ(testsupport::ReadBytes(dir.File("u.csv")), "report u.csv") << c.what;
-        }
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.csv"))) << c.what;
     }
+}
+
+TEST(FilesOfTheRun, AReportAboutToBeOpenedIsRefusedWhenItIsNowAnotherFileOfTheRun) {
+    // Both reports passed by name; then the files changed as described, and the --unclaimed
+    // report is about to be opened.
+    const struct {
+        const char* what;
+        std::function<void(const TempDir&)> change;
+        std::string unclaimed;
+        std::string otherLabel;  // "" when it passes
+        std::string other;
+    } cases[] = {
+        {"a new file", [](auto&) {}, "c.csv", "", ""},
+        {"a file of that name from an earlier run",
+         [](auto& dir) { testsupport::WriteBytes(dir.File("c.csv"), "old report"); }, "c.csv", "",
+         ""},
+        {"a hard link to an input made since",
+         [](auto& dir) {
+             std::filesystem::create_hard_link(dir.File("master.csv"), dir.File("m"));
+         },
+         "m", "MASTER", "master.csv"},
+#if !defined(_WIN32)
+        {"a link to the merged file, written since",
+         [](auto& dir) { testsupport::WriteBytes(dir.File("out.csv"), "merged"); }, "to-out",
+         "ZIEL", "out.csv"},
+        {"a link to the other report, written since",
+         [](auto& dir) { testsupport::WriteBytes(dir.File("u.csv"), "report"); }, "to-u",
+         "--unmatched", "u.csv"},
+#endif
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        FilesOfTheRun run = RunOf(dir);
+#if !defined(_WIN32)
+        std::filesystem::create_symlink("out.csv", dir.File("to-out"));
+        std::filesystem::create_symlink("u.csv", dir.File("to-u"));
+#endif
+        run.AddReport("--unmatched", dir.File("u.csv"));
+        run.AddReport("--unclaimed", dir.File(c.unclaimed));
+        c.change(dir);
+        EXPECT_EQ(Answer([&] { run.CheckReportBeforeOpening(dir.File(c.unclaimed)); }),
+                  c.otherLabel.empty()
+                      ? ""
+                      : Refusal(dir, "--unclaimed", c.unclaimed, c.otherLabel, c.other))
+            << c.what;
+        EXPECT_EQ(testsupport::ReadBytes(dir.File("master.csv")), "master") << c.what;
+    }
+}
+
+TEST(FilesOfTheRun, OnlyAReportTheRunAddedCanBeChecked) {
+    const TempDir dir;
+    FilesOfTheRun run = RunOf(dir);
+    run.AddReport("--unmatched", dir.File("u.csv"));
+    EXPECT_NO_THROW(run.CheckReportBeforeOpening(dir.File("u.csv")));
+    EXPECT_THROW(run.CheckReportBeforeOpening(dir.File("c.csv")), std::logic_error);
 }
 
 }  // namespace
