@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "errors/encodingerror.h"
+#include "errors/error.h"
 #include "errors/ioerror.h"
 #include "testsupport/descriptors.h"
 #include "testsupport/faultycalls.h"
@@ -71,6 +72,45 @@ TEST_F(ReadCommandTest, LoadingTwiceIsLikeLoadingOnce) {
     EXPECT_EQ(employees.RowCount(), 2);
     EXPECT_EQ(directory.RowCount(), 3);
     EXPECT_EQ(directory.Cell(1, 1), "jan");
+}
+
+TEST_F(ReadCommandTest, TellsOfEachTableThatChangedOnceItHasChanged) {
+    const std::string utf16Ad = dir.File("utf16-ad.csv");
+    testsupport::WriteBytes(utf16Ad, "\xFF\xFE");
+    const struct {
+        const char* what;
+        std::string master;
+        std::string ad;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"both read", master, ad, {"employees: 2 rows, jan", "directory: 3 rows, eva"}},
+        {"the export missing", master, missing, {"employees: 2 rows, jan"}},
+        {"the export in UTF-16", master, utf16Ad, {"employees: 2 rows, jan"}},
+        {"the employee list missing", missing, ad, {}},
+    };
+    for (const auto& c : cases) {
+        // Fresh tables: five empty rows, so that what the hook sees shows whether it came after
+        // the change.
+        employees = StringTable(3);
+        directory = StringTable(15);
+        std::vector<std::string> told;
+        const TableChanged changed = [&](const StringTable& table) {
+            const std::string rows = std::to_string(table.RowCount()) + " rows, ";
+            if (&table == &employees) {
+                told.push_back("employees: " + rows + std::string(table.Cell(2, 1)));
+            } else if (&table == &directory) {
+                told.push_back("directory: " + rows + std::string(table.Cell(1, 2)));
+            } else {
+                told.emplace_back("a table of neither");
+            }
+        };
+        try {
+            ReadCommand(c.master, c.ad, employees, directory, RealSystemCalls(), changed);
+        } catch (const Error&) {
+            // The failure itself is other tests' business.
+        }
+        EXPECT_EQ(told, c.told) << c.what;
+    }
 }
 
 // All a table shows and holds: its row counts and every cell of the first `rows` rows.
@@ -156,15 +196,19 @@ std::string Utf16(std::string_view text, bool bigEndian) {
 TEST_F(ReadCommandTest, Utf16InputIsRefusedAndLeavesTheTablesAsAnyFailedRead) {
     const std::string utf16Master = dir.File("utf16-master.csv");
     const std::string utf16Ad = dir.File("utf16-ad.csv");
+    constexpr size_t kWhole = static_cast<size_t>(-1);
     const struct {
         const char* what;
         bool bigEndian;
         bool employeeList;  // else the export
+        size_t maxRead;     // 1: the mark's two bytes come in two reads
     } cases[] = {
-        {"employee list, FF FE", false, true},
-        {"employee list, FE FF", true, true},
-        {"export, FF FE", false, false},
-        {"export, FE FF", true, false},
+        {"employee list, FF FE", false, true, kWhole},
+        {"employee list, FE FF", true, true, kWhole},
+        {"export, FF FE", false, false, kWhole},
+        {"export, FE FF", true, false, kWhole},
+        {"employee list, FF FE a byte a read", false, true, 1},
+        {"export, FE FF a byte a read", true, false, 1},
     };
     for (const auto& c : cases) {
         testsupport::WriteBytes(utf16Master,
@@ -177,9 +221,11 @@ TEST_F(ReadCommandTest, Utf16InputIsRefusedAndLeavesTheTablesAsAnyFailedRead) {
         const TableState oldDirectory = StateOf(directory, 3);
         const std::string failing = c.employeeList ? utf16Master : utf16Ad;
         const int descriptors = testsupport::OpenDescriptorCount();
+        testsupport::FaultyCalls calls(testsupport::FaultyCalls::Call::kNone, 0);
+        calls.maxRead = c.maxRead;
         try {
             ReadCommand(c.employeeList ? utf16Master : master, c.employeeList ? ad : utf16Ad,
-                        employees, directory);
+                        employees, directory, calls);
             ADD_FAILURE() << c.what << ": read";
         } catch (const EncodingError& error) {
             EXPECT_EQ(error.FileName(), failing) << c.what;
