@@ -13,11 +13,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <initializer_list>
@@ -448,6 +450,43 @@ protected:
         return QApplication::clipboard()->text();
     }
 
+    // Opens the grid's context menu over its first cell, as a right click there does, and clicks
+    // the entry of that text; a menu without it is closed again and the test fails.
+    void ChooseFromContextMenu(const QString& entry) {
+        QStringList offered;
+        bool chosen = false;
+        // The menu runs an event loop of its own until it closes: it is handled from in there.
+        QTimer inMenu;
+        inMenu.setSingleShot(true);
+        QObject::connect(&inMenu, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            for (QAction* action : menu->actions()) {
+                offered << action->text();
+                if (action->text() == entry && !chosen) {
+                    chosen = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                      menu->actionGeometry(action).center());
+                }
+            }
+            if (!chosen) {
+                menu->close();
+            }
+        });
+        inMenu.start(0);
+        const QPoint at = grid->visualRect(grid->model()->index(0, 0)).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &click);
+        EXPECT_TRUE(chosen) << entry.toStdString() << " not in the menu, which offered: "
+                            << offered.join(", ").toStdString();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stayed open";
+        // The offscreen platform leaves no window active once a popup closes, where a desktop
+        // gives the activation back; given back here, so that shortcuts reach the grid again.
+        FocusOn(grid);
+    }
+
     QTableView* grid = nullptr;
 };
 
@@ -502,15 +541,8 @@ TEST_F(CopyTest, AGridShowingOnlyItsMarkedRowsCopiesThemWithTheHeaderFirst) {
     for (const auto& c : cases) {
         grid = Grid(c.grid);
         FocusOn(grid);
-        auto* rowsShown = grid->findChild<QAction*>("RowsShown");
-        ASSERT_NE(rowsShown, nullptr) << c.grid;
-        EXPECT_TRUE(grid->actions().contains(rowsShown));
-        EXPECT_EQ(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
-        EXPECT_EQ(rowsShown->text(), "Nur markierte Zeilen");
-
-        QTest::keyClick(grid, Qt::Key_M, Qt::ControlModifier);
+        ChooseFromContextMenu("Nur markierte Zeilen");
         ASSERT_EQ(grid->model()->rowCount(), 2) << c.grid;
-        EXPECT_EQ(rowsShown->text(), "Alle Zeilen");
         EXPECT_EQ(grid->model()->index(0, 1).data(Qt::ToolTipRole).toString(),
                   c.firstMarkedToolTip);
         EXPECT_EQ(grid->model()->index(1, 1).data(Qt::ToolTipRole).toString(),
@@ -522,10 +554,13 @@ TEST_F(CopyTest, AGridShowingOnlyItsMarkedRowsCopiesThemWithTheHeaderFirst) {
         SelectWithMouse(1, 0, 1, 1);
         EXPECT_EQ(CopyWithKeys(), c.markedCopied.section('\n', 2).section('\t', 0, 1));
 
-        // Back to every row, from the context menu's entry this time.
-        rowsShown->trigger();
+        // Back to every row by the menu's entry, which now says so; Ctrl+M goes both ways too.
+        ChooseFromContextMenu("Alle Zeilen");
         EXPECT_EQ(grid->model()->rowCount(), c.rows) << c.grid;
-        EXPECT_EQ(rowsShown->text(), "Nur markierte Zeilen");
+        QTest::keyClick(grid, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_EQ(grid->model()->rowCount(), 2) << c.grid;
+        QTest::keyClick(grid, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_EQ(grid->model()->rowCount(), c.rows) << c.grid;
     }
 }
 
