@@ -302,9 +302,10 @@ TEST(Batch, AReportRefusedOnlyWhenItIsOpenedLeavesWhatTheRunWroteWhole) {
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunBatch(c.options + " " + files, dir);
-        EXPECT_EQ(outcome.status, 2) << c.options;
+        // The run failed, as when a write fails: exit 1, and no hint at how to call it.
+        EXPECT_EQ(outcome.status, 1) << c.options;
         EXPECT_EQ(outcome.out, "") << c.options;
-        EXPECT_EQ(outcome.err.rfind("staffmerge-batch: " + c.problem, 0), 0u) << outcome.err;
+        EXPECT_EQ(outcome.err, "staffmerge-batch: " + c.problem);
         EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")),
                   testsupport::ReadBytes(kData + "/expected.csv"))
             << c.options;

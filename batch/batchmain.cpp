@@ -54,7 +54,8 @@ void PrintHelp(std::ostream& out) {
            "  -h, --help        show this help and exit\n"
            "      --version     show the version and exit\n"
            "A report is written after ZIEL and never to the same file as MASTER, AD, ZIEL\n"
-           "or the other report.\n";
+           "or the other report: such a name exits 2 before anything is read; a name that\n"
+           "leads there only when the report is opened (a link) exits 1, that file kept.\n";
 }
 
 // A call the program cannot run: exit 2 after the problem and how to call it.
@@ -120,8 +121,13 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
             WriteUnclaimedReport(directory, results, *options.unclaimedReport, run, calls);
         }
     } catch (const SameFileError& error) {
-        // Refused as a wrong call, also when only the report's open could tell.
-        return RefuseCall(err, error.Message());
+        // By name it was a wrong call. Found only by the report's open, it is a failure of the
+        // run: the merged file is written by then, and the call named different files.
+        if (error.When() == SameFileError::Moment::kByName) {
+            return RefuseCall(err, error.Message());
+        }
+        err << kProgram << ": " << error.Message() << '\n';
+        return kExitFailed;
     } catch (...) {
         const Failure failure = DescribeCurrentException();
         err << kProgram << ": ";

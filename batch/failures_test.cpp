@@ -163,6 +163,39 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
     }
 }
 
+TEST_F(BatchFailurePoints, AReportSwappedForAnotherFileOfTheRunAfterItsNameWasCheckedIsRefused) {
+    // The report's name is free when the names are checked; right before the report is opened,
+    // someone else makes it a link to the merged file or to an input. The check is made on the
+    // file the open found, so that neither loses a byte.
+    const std::string ownMaster = testsupport::CopySample("master.csv", dir);
+    const struct {
+        std::string other;
+        std::string label;
+        std::string otherBytes;
+    } cases[] = {
+        {target, "ZIEL", testsupport::ReadBytes(kData + "/expected.csv")},
+        {ownMaster, "MASTER", testsupport::ReadBytes(kData + "/master.csv")},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(target);
+        std::filesystem::remove(unmatched);
+        FaultyCalls calls(Call::kNone, 0);
+        calls.beforeOpen = [&](const std::filesystem::path& name) {
+            if (name == unmatched) {
+                std::filesystem::create_hard_link(c.other, unmatched);
+            }
+        };
+        const std::filesystem::path arguments[] = {"--unmatched", unmatched, ownMaster, ad, target};
+        const Outcome outcome = testsupport::RunBatchMain(arguments, calls);
+        EXPECT_EQ(outcome.status, 1) << c.label;
+        EXPECT_EQ(outcome.out, "") << c.label;
+        EXPECT_EQ(outcome.err, "staffmerge-batch: the report of --unmatched '" + unmatched +
+                                   "' is the same file as " + c.label + " '" + c.other + "'\n");
+        EXPECT_EQ(testsupport::ReadBytes(c.other), c.otherBytes) << c.label;
+        EXPECT_EQ(calls.opened, calls.closed) << c.label;
+    }
+}
+
 TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
 #if defined(_WIN32)
     GTEST_SKIP() << "Windows does not interrupt file calls; there is no EINTR to retry";

@@ -23,8 +23,11 @@ FileHandle::FileHandle(std::filesystem::path fileName, OpenFor purpose, SystemCa
     if (fileName_.empty()) {
         FailWithCode(WindowsErrorCode(iocode::kPathNotFound));
     }
-    const SystemError error =
-        UntilNotInterrupted([&] { return calls_.Open(fileName_, purpose_, file_); });
+    const SystemError error = UntilNotInterrupted([&] {
+        return purpose_ == OpenFor::kWritingAfterALook
+                   ? calls_.OpenKeepingContents(fileName_, file_, created_)
+                   : calls_.Open(fileName_, purpose_, file_);
+    });
     if (error != 0) {
         Fail(error);
     }
@@ -78,6 +81,32 @@ void FileHandle::WriteAll(const char* bytes, size_t count) {
         }
         bytes += put;
         count -= put;
+    }
+}
+
+FileIdentity FileHandle::Identity() {
+    FileIdentity identity;
+    const SystemError error = UntilNotInterrupted([&] { return calls_.Identify(file_, identity); });
+    if (error != 0) {
+        Fail(error);
+    }
+    return identity;
+}
+
+void FileHandle::Empty() {
+    const SystemError error = UntilNotInterrupted([&] { return calls_.Empty(file_); });
+    if (error != 0) {
+        Fail(error);
+    }
+}
+
+void FileHandle::Abandon() noexcept {
+    if (open_) {
+        open_ = false;
+        (void)calls_.Close(file_);
+    }
+    if (created_) {
+        (void)calls_.Remove(fileName_);
     }
 }
 

@@ -11,7 +11,8 @@ namespace staffmerge {
 // system's error; interrupted calls are made again.
 class FileHandle {
 public:
-    // An empty name fails like a malformed one.
+    // An empty name fails like a malformed one. Opened for kWritingAfterALook, the file keeps its
+    // contents until Empty().
     FileHandle(std::filesystem::path fileName, OpenFor purpose, SystemCalls& calls);
     ~FileHandle();
     FileHandle(const FileHandle&) = delete;
@@ -21,6 +22,14 @@ public:
     // 0 at the end of the file.
     [[nodiscard]] size_t ReadSome(char* bytes, size_t count);
     void WriteAll(const char* bytes, size_t count);
+    // Which file the name led to.
+    [[nodiscard]] FileIdentity Identity();
+    void Empty();
+    // Whether the open made the file (kWritingAfterALook only).
+    [[nodiscard]] bool Created() const noexcept { return created_; }
+    // Closes the file unchecked and removes it again if the open made it: it was refused, and
+    // nothing of it is to stay.
+    void Abandon() noexcept;
     // Checked; the destructor closes unchecked only after a failure elsewhere.
     void Close();
 
@@ -33,6 +42,7 @@ private:
     OpenFor purpose_;
     SystemCalls& calls_;
     bool open_ = false;
+    bool created_ = false;
     SystemCalls::File file_ = 0;
 };
 

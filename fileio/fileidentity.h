@@ -3,14 +3,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace staffmerge {
 
-// What tells one file from another whatever name leads to it: the device and the inode on Linux,
-// the volume's serial number and the file index on Windows.
+// What tells one file from another whatever name leads to it: the device and the inode on Linux;
+// on Windows the volume's serial number and the 128-bit file id where the volume has one, the
+// older 64-bit file index where it has not. Where the system gives no id at all (all zeros), the
+// file's final path, all its links resolved, stands in for it.
 struct FileIdentity {
     uint64_t volume = 0;
+    uint64_t indexHigh = 0;
     uint64_t index = 0;
+    std::string finalPath;  // only where there is no id
 
     bool operator==(const FileIdentity&) const = default;
 };
@@ -18,6 +23,10 @@ struct FileIdentity {
 // The identity of the file the name leads to, its links followed; none when no file is there, as
 // for a dangling link, or the system cannot tell.
 [[nodiscard]] std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
+
+// The identity of a file the caller has open (a descriptor on Linux, a handle on Windows), or the
+// system's error (0 when it worked).
+[[nodiscard]] int IdentityOfOpenFile(intptr_t file, FileIdentity& identity);
 
 // Whether two names are the same by the system's rules for names: byte for byte on Linux,
 // without regard to case on Windows, whose file systems take OUT.CSV and out.csv for one file.

@@ -1,8 +1,67 @@
 #include <windows.h>
 
+#include <cstring>
+#include <string>
+
 #include "fileio/fileidentity.h"
 
 namespace staffmerge {
+namespace {
+
+uint64_t Uint64From(const unsigned char* bytes) {
+    uint64_t value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+// The handle's final path, for a file the volume gives no id for.
+std::string FinalPathOf(HANDLE handle) {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                             FILE_NAME_NORMALIZED);
+    if (length >= path.size()) {
+        path.resize(length);
+        length = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                           FILE_NAME_NORMALIZED);
+    }
+    if (length == 0 || length >= path.size()) {
+        return {};
+    }
+    path.resize(length);
+    // Compared as bytes: the UTF-16 units as they are, since Windows compares names case-blind
+    // only where the volume says so.
+    return std::string(reinterpret_cast<const char*>(path.data()), path.size() * sizeof(wchar_t));
+}
+
+}  // namespace
+
+int IdentityOfOpenFile(intptr_t file, FileIdentity& identity) {
+    const auto handle = reinterpret_cast<HANDLE>(file);
+    identity = {};
+    // The 128-bit id that ReFS needs and NTFS gives too; the 64-bit index where the volume or the
+    // system does not answer for that.
+    FILE_ID_INFO id{};
+    if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id)) {
+        identity.volume = id.VolumeSerialNumber;
+        identity.index = Uint64From(id.FileId.Identifier);
+        identity.indexHigh = Uint64From(id.FileId.Identifier + 8);
+    } else {
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (!GetFileInformationByHandle(handle, &information)) {
+            return static_cast<int>(GetLastError());
+        }
+        identity.volume = information.dwVolumeSerialNumber;
+        identity.index = (uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+    }
+    // No id at all, as some network and FAT volumes give: the final path tells instead.
+    if (identity.index == 0 && identity.indexHigh == 0) {
+        identity.finalPath = FinalPathOf(handle);
+        if (identity.finalPath.empty()) {
+            return static_cast<int>(GetLastError());
+        }
+    }
+    return 0;
+}
 
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
     // No access asked for and every kind of sharing admitted, so that a file another program
@@ -13,14 +72,13 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
     if (handle == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
-    BY_HANDLE_FILE_INFORMATION information{};
-    const bool known = GetFileInformationByHandle(handle, &information);
+    FileIdentity identity;
+    const int error = IdentityOfOpenFile(reinterpret_cast<intptr_t>(handle), identity);
     CloseHandle(handle);
-    if (!known) {
+    if (error != 0) {
         return std::nullopt;
     }
-    return FileIdentity{information.dwVolumeSerialNumber,
-                        (uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+    return identity;
 }
 
 bool SameNameOnThisSystem(const std::filesystem::path& first, const std::filesystem::path& second) {

@@ -8,6 +8,18 @@ namespace staffmerge {
 FileWriter::FileWriter(const std::filesystem::path& fileName, SystemCalls& calls)
     : file_(fileName, OpenFor::kWriting, calls), buffer_(kFirstBuffer) {}
 
+FileWriter::FileWriter(const std::filesystem::path& fileName, SystemCalls& calls,
+                       const OpenedFileCheck& check)
+    : file_(fileName, OpenFor::kWritingAfterALook, calls), buffer_(kFirstBuffer) {
+    try {
+        check(file_.Identity());
+    } catch (...) {
+        file_.Abandon();
+        throw;
+    }
+    file_.Empty();
+}
+
 void FileWriter::AppendBeyondBuffer(std::string_view bytes) {
     if (bytes.size() > kBlock - used_) {
         Flush();

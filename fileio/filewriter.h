@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "fileio/filehandle.h"
@@ -19,6 +20,14 @@ class FileWriter {
 public:
     explicit FileWriter(const std::filesystem::path& fileName,
                         SystemCalls& calls = RealSystemCalls());
+
+    // Looks at the file an open found before anything of it is lost; throws to refuse it.
+    using OpenedFileCheck = std::function<void(const FileIdentity& opened)>;
+    // Opens the file without emptying it and lets `check` see which file the name led to at that
+    // moment, whatever links or renames came before; only then empties it. A file that `check`
+    // refuses keeps its contents, and one the open created is removed again.
+    FileWriter(const std::filesystem::path& fileName, SystemCalls& calls,
+               const OpenedFileCheck& check);
 
     // Inline for the usual case, a short piece that fits: a record is written as many of them.
     void Append(std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "errors/ioerror.h"
+#include "fileio/fileidentity.h"
 
 namespace staffmerge {
 
@@ -17,6 +18,9 @@ using SystemError = int;
 enum class OpenFor {
     kReading,  // an existing file
     kWriting,  // created, or emptied when it exists
+    // Created, or opened as it is when it exists, so that the caller can see which file it opened
+    // before emptying it (OpenKeepingContents).
+    kWritingAfterALook,
 };
 
 struct FileStatus {
@@ -41,6 +45,16 @@ public:
     // The file is closed whatever the result.
     virtual SystemError Close(File file) = 0;
     virtual SystemError Status(File file, FileStatus& status) = 0;
+
+    // For writing a file only once the caller has seen which file the name led to: opens it for
+    // writing without emptying it, or creates it (`created` says which). The calls below
+    // answer "not supported" unless a kind of calls has them.
+    virtual SystemError OpenKeepingContents(const std::filesystem::path& name, File& file,
+                                            bool& created);
+    virtual SystemError Identify(File file, FileIdentity& identity);
+    // Cuts the open file to no bytes.
+    virtual SystemError Empty(File file);
+    virtual SystemError Remove(const std::filesystem::path& name);
 };
 
 // The operating system's own calls.

@@ -42,6 +42,39 @@ public:
         return 0;
     }
     SystemError Close(File file) override { return ::close(Descriptor(file)) == 0 ? 0 : errno; }
+    SystemError OpenKeepingContents(const std::filesystem::path& name, File& file,
+                                    bool& created) override {
+        // Created only if it is not there, so that the caller knows it made it; otherwise opened
+        // as it is, through a link too, as the emptying open would have.
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST) {
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        }
+        if (fd < 0) {
+            return errno;
+        }
+        file = fd;
+        return 0;
+    }
+    SystemError Identify(File file, FileIdentity& identity) override {
+        return IdentityOfOpenFile(file, identity);
+    }
+    SystemError Empty(File file) override {
+        // Only a regular file has contents to cut; a device or a pipe is written as it is, as
+        // the emptying open leaves them.
+        struct stat status {};
+        if (::fstat(Descriptor(file), &status) != 0) {
+            return errno;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            return 0;
+        }
+        return ::ftruncate(Descriptor(file), 0) == 0 ? 0 : errno;
+    }
+    SystemError Remove(const std::filesystem::path& name) override {
+        return ::unlink(name.c_str()) == 0 ? 0 : errno;
+    }
     SystemError Status(File file, FileStatus& status) override {
         struct stat result {};
         if (::fstat(Descriptor(file), &result) != 0) {
@@ -54,6 +87,19 @@ public:
 };
 
 }  // namespace
+
+SystemError SystemCalls::OpenKeepingContents(const std::filesystem::path&, File&, bool&) {
+    return ENOTSUP;
+}
+SystemError SystemCalls::Identify(File, FileIdentity&) {
+    return ENOTSUP;
+}
+SystemError SystemCalls::Empty(File) {
+    return ENOTSUP;
+}
+SystemError SystemCalls::Remove(const std::filesystem::path&) {
+    return ENOTSUP;
+}
 
 SystemCalls& RealSystemCalls() {
     // Stateless, so one shared instance holds no state of the program.

@@ -58,6 +58,36 @@ public:
         return 0;
     }
     SystemError Close(File file) override { return CloseHandle(Handle(file)) ? 0 : LastError(); }
+    SystemError OpenKeepingContents(const std::filesystem::path& name, File& file,
+                                    bool& created) override {
+        // Shared as the emptying open shares; it tells whether the file was there already.
+        const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            return LastError();
+        }
+        created = GetLastError() != ERROR_ALREADY_EXISTS;
+        file = reinterpret_cast<File>(handle);
+        return 0;
+    }
+    SystemError Identify(File file, FileIdentity& identity) override {
+        return IdentityOfOpenFile(file, identity);
+    }
+    SystemError Empty(File file) override {
+        // Only a disk file has contents to cut; a device or a pipe is written as it is.
+        if (GetFileType(Handle(file)) != FILE_TYPE_DISK) {
+            return 0;
+        }
+        LARGE_INTEGER start{};
+        if (!SetFilePointerEx(Handle(file), start, nullptr, FILE_BEGIN) ||
+            !SetEndOfFile(Handle(file))) {
+            return LastError();
+        }
+        return 0;
+    }
+    SystemError Remove(const std::filesystem::path& name) override {
+        return DeleteFileW(name.c_str()) ? 0 : LastError();
+    }
     SystemError Status(File file, FileStatus& status) override {
         // A folder cannot be opened as a file here, so it needs no test. Only a disk file has a
         // size; a device or a pipe is read to its end without one.
@@ -80,6 +110,19 @@ public:
 };
 
 }  // namespace
+
+SystemError SystemCalls::OpenKeepingContents(const std::filesystem::path&, File&, bool&) {
+    return ERROR_NOT_SUPPORTED;
+}
+SystemError SystemCalls::Identify(File, FileIdentity&) {
+    return ERROR_NOT_SUPPORTED;
+}
+SystemError SystemCalls::Empty(File) {
+    return ERROR_NOT_SUPPORTED;
+}
+SystemError SystemCalls::Remove(const std::filesystem::path&) {
+    return ERROR_NOT_SUPPORTED;
+}
 
 SystemCalls& RealSystemCalls() {
     // Stateless, so one shared instance holds no state of the program.

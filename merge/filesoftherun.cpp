@@ -16,9 +16,11 @@ std::string QuotedFile(const std::filesystem::path& file) {
 }  // namespace
 
 SameFileError::SameFileError(const std::filesystem::path& report, const std::string& reportLabel,
-                             const std::filesystem::path& other, const std::string& otherLabel)
+                             const std::filesystem::path& other, const std::string& otherLabel,
+                             Moment moment)
     : Error(report, "the report of " + reportLabel + " " + QuotedFile(report) +
-                        " is the same file as " + otherLabel + " " + QuotedFile(other)) {}
+                        " is the same file as " + otherLabel + " " + QuotedFile(other)),
+      moment_(moment) {}
 
 void FilesOfTheRun::Add(std::string label, std::filesystem::path file) {
     files_.push_back({std::move(label), std::move(file)});
@@ -27,7 +29,8 @@ void FilesOfTheRun::Add(std::string label, std::filesystem::path file) {
 void FilesOfTheRun::AddReport(std::string label, std::filesystem::path file) {
     for (const Named& other : files_) {
         if (NameTheSameFile(file, other.file)) {
-            throw SameFileError(file, label, other.file, other.label);
+            throw SameFileError(file, label, other.file, other.label,
+                                SameFileError::Moment::kByName);
         }
     }
     Add(std::move(label), std::move(file));
@@ -42,15 +45,16 @@ const FilesOfTheRun::Named& FilesOfTheRun::Report(const std::filesystem::path& r
     throw std::logic_error("a report was written that the run never added");
 }
 
-void FilesOfTheRun::CheckReportBeforeOpening(const std::filesystem::path& report) const {
+void FilesOfTheRun::CheckOpenedReport(const std::filesystem::path& report,
+                                      const FileIdentity& opened) const {
     const Named& self = Report(report);
-    const std::optional<FileIdentity> identity = IdentityOf(report);
-    if (!identity) {
-        return;  // a new file, which nothing else of the run can be
-    }
     for (const Named& other : files_) {
-        if (&other != &self && IdentityOf(other.file) == identity) {
-            throw SameFileError(report, self.label, other.file, other.label);
+        if (&other == &self) {
+            return;
+        }
+        if (IdentityOf(other.file) == opened) {
+            throw SameFileError(report, self.label, other.file, other.label,
+                                SameFileError::Moment::kWhenOpened);
         }
     }
 }

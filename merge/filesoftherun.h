@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "errors/error.h"
+#include "fileio/fileidentity.h"
 
 namespace staffmerge {
 
@@ -12,8 +13,18 @@ namespace staffmerge {
 // report. Its message names both files as the caller labelled them.
 class SameFileError : public Error {
 public:
+    // When the report was refused: by its name, before anything was read or written, as a wrong
+    // call; or only once its open found the other file, when the merged file is already written
+    // and the run has failed.
+    enum class Moment { kByName, kWhenOpened };
+
     SameFileError(const std::filesystem::path& report, const std::string& reportLabel,
-                  const std::filesystem::path& other, const std::string& otherLabel);
+                  const std::filesystem::path& other, const std::string& otherLabel, Moment moment);
+
+    [[nodiscard]] Moment When() const noexcept { return moment_; }
+
+private:
+    Moment moment_;
 };
 
 // The files one run reads and writes, so that a report never replaces another of them: it would
@@ -28,10 +39,13 @@ public:
     // is the same file as one added before it.
     void AddReport(std::string label, std::filesystem::path file);
 
-    // Refuses the report by file identity right before it is opened, against every other file of
-    // the run that is there by then. Some can only be decided now: a link that led nowhere when
-    // the names were checked leads to the merged file once that is written.
-    void CheckReportBeforeOpening(const std::filesystem::path& report) const;
+    // Refuses the report by the identity of the file its open found, `opened`, against every
+    // file of the run added before it: the inputs, the merged file and the reports written before
+    // it, which the run writes in the order they were added. (A later report's name may lead to
+    // this one's file; that is for its own open to refuse.) Some can only be decided then: a link
+    // that led nowhere when the names were checked leads to the merged file once that is
+    // written, and a link or rename made by someone else meanwhile leads anywhere.
+    void CheckOpenedReport(const std::filesystem::path& report, const FileIdentity& opened) const;
 
 private:
     struct Named {

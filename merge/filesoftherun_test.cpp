@@ -96,9 +96,18 @@ TEST(FilesOfTheRun, AReportWhoseNameLeadsToAnotherFileOfTheRunIsRefusedByName) {
     }
 }
 
-TEST(FilesOfTheRun, AReportAboutToBeOpenedIsRefusedWhenItIsNowAnotherFileOfTheRun) {
+// Checks the report on the file its open finds: the file the name leads to now, made when it is
+// not there, as the open makes it.
+void CheckOpened(const FilesOfTheRun& run, const std::filesystem::path& report) {
+    if (!std::filesystem::exists(report)) {
+        testsupport::WriteBytes(report, "");
+    }
+    run.CheckOpenedReport(report, IdentityOf(report).value());
+}
+
+TEST(FilesOfTheRun, AnOpenedReportIsRefusedWhenItIsNowAnotherFileOfTheRun) {
     // Both reports passed by name; then the files changed as described, and the --unclaimed
-    // report is about to be opened.
+    // report has been opened.
     const struct {
         const char* what;
         std::function<void(const TempDir&)> change;
@@ -134,7 +143,7 @@ TEST(FilesOfTheRun, AReportAboutToBeOpenedIsRefusedWhenItIsNowAnotherFileOfTheRu
         run.AddReport("--unmatched", dir.File("u.csv"));
         run.AddReport("--unclaimed", dir.File(c.unclaimed));
         c.change(dir);
-        EXPECT_EQ(Answer([&] { run.CheckReportBeforeOpening(dir.File(c.unclaimed)); }),
+        EXPECT_EQ(Answer([&] { CheckOpened(run, dir.File(c.unclaimed)); }),
                   c.otherLabel.empty()
                       ? ""
                       : Refusal(dir, "--unclaimed", c.unclaimed, c.otherLabel, c.other))
@@ -147,8 +156,8 @@ TEST(FilesOfTheRun, OnlyAReportTheRunAddedCanBeChecked) {
     const TempDir dir;
     FilesOfTheRun run = RunOf(dir);
     run.AddReport("--unmatched", dir.File("u.csv"));
-    EXPECT_NO_THROW(run.CheckReportBeforeOpening(dir.File("u.csv")));
-    EXPECT_THROW(run.CheckReportBeforeOpening(dir.File("c.csv")), std::logic_error);
+    EXPECT_NO_THROW(CheckOpened(run, dir.File("u.csv")));
+    EXPECT_THROW(run.CheckOpenedReport(dir.File("c.csv"), FileIdentity{}), std::logic_error);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ template <typename Header, typename Takes>
 void WriteReport(const StringTable& table, const std::filesystem::path& file,
                  const FilesOfTheRun& run, SystemCalls& calls, Header&& appendHeader,
                  Takes&& takes) {
-    run.CheckReportBeforeOpening(file);
-    FileWriter out(file, calls);
+    FileWriter out(file, calls,
+                   [&](const FileIdentity& opened) { run.CheckOpenedReport(file, opened); });
     appendHeader(out);
     for (int row = 1; row < table.RowCount(); ++row) {
         if (takes(row)) {

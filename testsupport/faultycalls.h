@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -39,20 +40,27 @@ public:
     std::string written;
     // The file whose call was made to fail, named as the messages name it; empty while none was.
     std::string failedFile;
+    // Runs right before each open with the name about to be opened: a test makes links or renames
+    // there, as another program could between a check of the name and the open.
+    std::function<void(const std::filesystem::path& name)> beforeOpen;
 
     // How often the call was made, the failed one included.
     [[nodiscard]] int Made(Call call) const { return made_[static_cast<size_t>(call)]; }
 
     SystemError Open(const std::filesystem::path& name, OpenFor purpose, File& file) override {
-        if (Fails(Call::kOpen, ShownFileName(name))) {
-            return error_;
-        }
-        const SystemError error = RealSystemCalls().Open(name, purpose, file);
-        if (error == 0) {
-            ++opened;
-            files_[file] = ShownFileName(name);
-        }
-        return error;
+        return Opened(name, file, [&] { return RealSystemCalls().Open(name, purpose, file); });
+    }
+    SystemError OpenKeepingContents(const std::filesystem::path& name, File& file,
+                                    bool& created) override {
+        return Opened(name, file,
+                      [&] { return RealSystemCalls().OpenKeepingContents(name, file, created); });
+    }
+    SystemError Identify(File file, FileIdentity& identity) override {
+        return RealSystemCalls().Identify(file, identity);
+    }
+    SystemError Empty(File file) override { return RealSystemCalls().Empty(file); }
+    SystemError Remove(const std::filesystem::path& name) override {
+        return RealSystemCalls().Remove(name);
     }
     SystemError Read(File file, char* bytes, size_t count, size_t& got) override {
         if (Fails(Call::kRead, files_[file])) {
@@ -93,6 +101,22 @@ public:
     }
 
 private:
+    template <typename Open>
+    SystemError Opened(const std::filesystem::path& name, File& file, Open open) {
+        if (beforeOpen) {
+            beforeOpen(name);
+        }
+        if (Fails(Call::kOpen, ShownFileName(name))) {
+            return error_;
+        }
+        const SystemError error = open();
+        if (error == 0) {
+            ++opened;
+            files_[file] = ShownFileName(name);
+        }
+        return error;
+    }
+
     bool Fails(Call call, const std::string& file) {
         ++made_[static_cast<size_t>(call)];
         if (call != failing_) {
