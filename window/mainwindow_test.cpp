@@ -851,7 +851,8 @@ TEST_F(JoinOrderTest, OfTwoReadsBackToBackOnlyTheSecondsJoinIsShown) {
     EXPECT_EQ(Joins()->JoinsHeld(), 2);
     EXPECT_EQ(Summary(), "");
     gate.Open();
-    ASSERT_TRUE(JoinsSettle(1));
+    // Either may end first: until the retired one is dropped and the current one shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Joins()->JoinsHeld() == 1 && !Summary().isEmpty(); }));
     EXPECT_TRUE(Summary().startsWith(Counted(2, 2))) << Summary().toStdString();
     EXPECT_EQ(Marks("Gitter1"), (std::vector{none, none}));
 }
