@@ -7,7 +7,10 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     staffmerge::SetApplicationVersion();
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("staffmerge")));
+    // The icon the desktop entry installs; on Windows the program's own icon resource serves.
+    if (const QIcon icon = QIcon::fromTheme(QStringLiteral("staffmerge")); !icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+    }
     staffmerge::MainWindow fmain;
     fmain.ShowCentred();
     return QApplication::exec();

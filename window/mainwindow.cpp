@@ -95,9 +95,16 @@ MainWindow::MainWindow(QWidget* parent, BackgroundJoin::Work joinWork)
 void MainWindow::ApplyEightPointFont() {
     // 8 points, the size the window was laid out for: the fixed places of the edits and buttons
     // only fit their texts at that size.
+#if defined(Q_OS_WIN)
+    // The face of the system's own dialogs. "MS Sans Serif" there is a bitmap font that does not
+    // grow with the display's scaling; the system's face does, and it is what the user's other
+    // windows show (Segoe UI on Windows 10 and 11).
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+#else
     QFont font = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
                      ? QFont(QStringLiteral("MS Sans Serif"))
                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+#endif
     font.setPointSize(8);
     setFont(font);
 }
