@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "layout/columns.h"
 #include "loading/readcommand.h"
-#include "merge/columns.h"
 #include "merge/join.h"
 #include "merge/writecommand.h"
 #include "tablestore/stringtable.h"

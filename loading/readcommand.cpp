@@ -9,16 +9,33 @@
 
 namespace staffmerge {
 
-void ReadCommand(const std::filesystem::path& employeeListFile,
-                 const std::filesystem::path& directoryExportFile, StringTable& employees,
-                 StringTable& directory, SystemCalls& calls, const TableChanged& changed) {
-    auto put = [&](RowBlock rows, StringTable& table) {
+namespace {
+
+FileLayout LayoutOfText(const SourceText& text, InputFile input, const StringTable& table,
+                        const ColumnRules& rules, const std::filesystem::path& fileName) {
+    return LayoutOf(std::string_view(text.bytes.Data(), text.size), input, table.ColumnCount(),
+                    rules, fileName);
+}
+
+}  // namespace
+
+ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
+                        const std::filesystem::path& directoryExportFile, StringTable& employees,
+                        StringTable& directory, SystemCalls& calls, const TableChanged& changed,
+                        const ColumnRules& rules, const TableLaidOut& laidOut) {
+    ReadLayouts layouts;
+    auto put = [&](RowBlock rows, StringTable& table, const FileLayout& layout) {
+        if (laidOut) {
+            laidOut(table, layout);
+        }
         PutRowsIntoTable(std::move(rows), table);
         if (changed) {
             changed(table);
         }
     };
     SourceText employeeList = ReadSourceFile(employeeListFile, calls);
+    layouts.employeeList =
+        LayoutOfText(employeeList, InputFile::kEmployeeList, employees, rules, employeeListFile);
     // The employee list is split while the export is read: the reading stays on this thread, in
     // the same order of calls as one file after the other, and the outcome is the same too: an
     // employee list that fails leaves both tables alone, a failing export only the directory.
@@ -28,8 +45,8 @@ void ReadCommand(const std::filesystem::path& employeeListFile,
     {
         WorkerThread splitter([&] {
             const int pieces = 1;  // the other core reads the export meanwhile
-            employeeRows.emplace(
-                SplitIntoRows(std::move(employeeList), employees.ColumnCount(), pieces));
+            employeeRows.emplace(SplitIntoRows(std::move(employeeList), employees.ColumnCount(),
+                                               pieces, layouts.employeeList));
         });
         try {
             directoryExport.emplace(ReadSourceFile(directoryExportFile, calls));
@@ -38,12 +55,17 @@ void ReadCommand(const std::filesystem::path& employeeListFile,
         }
         splitter.Wait();
     }
-    put(std::move(*employeeRows), employees);
+    put(std::move(*employeeRows), employees, layouts.employeeList);
     if (exportFailure) {
         std::rethrow_exception(exportFailure);
     }
+    layouts.directoryExport = LayoutOfText(*directoryExport, InputFile::kDirectoryExport, directory,
+                                           rules, directoryExportFile);
     const int pieces = PiecesFor(directoryExport->size);
-    put(SplitIntoRows(std::move(*directoryExport), directory.ColumnCount(), pieces), directory);
+    put(SplitIntoRows(std::move(*directoryExport), directory.ColumnCount(), pieces,
+                      layouts.directoryExport),
+        directory, layouts.directoryExport);
+    return layouts;
 }
 
 }  // namespace staffmerge

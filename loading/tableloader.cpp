@@ -89,26 +89,72 @@ std::vector<Piece> CutIntoPieces(const SourceText& text, int pieces) {
     return cut;
 }
 
+// Cuts a line into the table's cells: the file's first columns in order, or as the layout places
+// them.
+class LineCutter {
+public:
+    LineCutter(const FileLayout& layout, int columns)
+        : separator_(layout.separator),
+          fileColumnOf_(layout.fileColumnOf),
+          cells_(static_cast<size_t>(columns)) {
+        if (!fileColumnOf_.empty()) {
+            const int last = *std::max_element(fileColumnOf_.begin(), fileColumnOf_.end());
+            fileCells_.resize(static_cast<size_t>(std::max(last + 1, 0)));
+        }
+    }
+
+    std::span<const std::string_view> Cut(std::string_view line) {
+        if (fileColumnOf_.empty()) {
+            // Every column is cut, so a short line leaves empty cells and surplus fields are
+            // ignored.
+            SplitFields(line, separator_, cells_);
+            return cells_;
+        }
+        SplitFields(line, separator_, fileCells_);
+        for (size_t column = 0; column < cells_.size(); ++column) {
+            const int from = fileColumnOf_[column];
+            // An empty cell still lies within the line, as the block requires of every cell.
+            cells_[column] = from < 0 ? line.substr(0, 0) : fileCells_[static_cast<size_t>(from)];
+        }
+        return cells_;
+    }
+
+private:
+    char separator_;
+    const std::vector<int>& fileColumnOf_;
+    std::vector<std::string_view> fileCells_;
+    std::vector<std::string_view> cells_;
+};
+
 template <typename StoreRow>
-void SplitLines(char* bytes, size_t size, int columns, StoreRow storeRow) {
+void SplitLines(char* bytes, size_t size, int columns, const FileLayout& layout,
+                StoreRow storeRow) {
     LineReader lines(bytes, size);
-    std::vector<std::string_view> cells(static_cast<size_t>(columns));
+    LineCutter cutter(layout, columns);
     std::string_view line;
     while (lines.Next(line)) {
-        // Every column is cut, so a short line leaves empty cells and surplus fields are ignored.
-        SplitFields(line, kSeparator, cells);
-        storeRow(line, cells);
+        storeRow(line, cutter.Cut(line));
     }
 }
 
-void SplitPiece(RowBlock& block, const Piece& piece) {
+void SplitPiece(RowBlock& block, const Piece& piece, const FileLayout& layout) {
     int row = piece.firstRow;
-    SplitLines(block.Bytes() + piece.begin, piece.end - piece.begin, block.Columns(),
+    SplitLines(block.Bytes() + piece.begin, piece.end - piece.begin, block.Columns(), layout,
                [&](std::string_view, std::span<const std::string_view> cells) {
                    block.SetRow(row++, cells);
                });
     if (row != piece.firstRow + piece.rows) {
         throw std::logic_error("a piece of text held other lines than were counted");
+    }
+}
+
+// The pieces without the bytes before the header, which are never part of a row.
+void LeaveOutLinesBeforeHeader(std::vector<Piece>& cut, const FileLayout& layout) {
+    const int skipped = layout.headerLine - 1;
+    cut.front().begin = layout.headerStart;
+    cut.front().rows -= skipped;
+    for (size_t k = 1; k < cut.size(); ++k) {
+        cut[k].firstRow -= skipped;
     }
 }
 
@@ -150,25 +196,29 @@ int PiecesFor(size_t textSize) {
     return std::min(cores, worthIt);
 }
 
-RowBlock SplitIntoRows(SourceText text, int columns, int pieces) {
-    RowBlock block(std::move(text.bytes), columns, static_cast<size_t>(text.lines));
+RowBlock SplitIntoRows(SourceText text, int columns, int pieces, const FileLayout& layout) {
+    const int skipped = std::min(layout.headerLine - 1, text.lines);
+    const int rows = text.lines - skipped;
+    RowBlock block(std::move(text.bytes), columns, static_cast<size_t>(rows));
     if (text.size > RowBlock::kMaxBytesForSetRow) {
         // Beyond 4 GiB the block counts offsets per chunk of rows, which it makes as rows come.
-        SplitLines(block.Bytes(), text.size, columns,
+        SplitLines(block.Bytes() + layout.headerStart, text.size - layout.headerStart, columns,
+                   layout,
                    [&block](std::string_view line, std::span<const std::string_view> cells) {
                        block.AddRow(line, cells);
                    });
         return block;
     }
-    block.AddRows(text.lines);
-    const std::vector<Piece> cut = CutIntoPieces(text, pieces);
+    block.AddRows(rows);
+    std::vector<Piece> cut = CutIntoPieces(text, pieces);
+    LeaveOutLinesBeforeHeader(cut, layout);
     // The last piece is split on this thread, the others alongside it.
     std::vector<std::unique_ptr<WorkerThread>> workers;
     for (size_t i = 0; i + 1 < cut.size(); ++i) {
-        workers.push_back(
-            std::make_unique<WorkerThread>([&block, piece = cut[i]] { SplitPiece(block, piece); }));
+        workers.push_back(std::make_unique<WorkerThread>(
+            [&block, &layout, piece = cut[i]] { SplitPiece(block, piece, layout); }));
     }
-    SplitPiece(block, cut.back());
+    SplitPiece(block, cut.back(), layout);
     for (const auto& worker : workers) {
         worker->Wait();
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "merge/columns.h"
+#include "layout/columns.h"
 #include "merge/mergetest_test.h"
 #include "testsupport/expecterror.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "merge/columns.h"
+#include "layout/columns.h"
 #include "merge/logonindex.h"
 
 namespace staffmerge {

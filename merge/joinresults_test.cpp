@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "layout/columns.h"
 #include "loading/readcommand.h"
-#include "merge/columns.h"
 #include "merge/join.h"
 #include "testsupport/tempdir.h"
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "merge/columns.h"
+#include "layout/columns.h"
 
 namespace staffmerge {
 namespace {

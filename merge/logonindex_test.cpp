@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "merge/columns.h"
+#include "layout/columns.h"
 #include "testsupport/tables.h"
 
 namespace staffmerge {

@@ -1,7 +1,7 @@
 #include "merge/reports.h"
 
 #include "fileio/filewriter.h"
-#include "merge/columns.h"
+#include "layout/columns.h"
 #include "merge/headerline.h"
 #include "merge/safefield.h"
 #include "texttools/fileformat.h"

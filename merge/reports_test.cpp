@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "layout/columns.h"
 #include "loading/readcommand.h"
-#include "merge/columns.h"
 #include "merge/join.h"
 #include "testsupport/tempdir.h"
 

@@ -1,7 +1,7 @@
 #include "merge/writecommand.h"
 
 #include "fileio/filewriter.h"
-#include "merge/columns.h"
+#include "layout/columns.h"
 #include "merge/headerline.h"
 #include "merge/join.h"
 #include "merge/safefield.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "errors/ioerror.h"
-#include "merge/columns.h"
+#include "layout/columns.h"
 #include "merge/mergetest_test.h"
 #include "testsupport/ioerrorcode.h"
 #include "testsupport/referencesplitter.h"

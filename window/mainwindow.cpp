@@ -13,8 +13,8 @@
 #include <memory>
 #include <utility>
 
+#include "layout/columns.h"
 #include "loading/readcommand.h"
-#include "merge/columns.h"
 #include "merge/join.h"
 #include "merge/summary.h"
 #include "merge/writecommand.h"

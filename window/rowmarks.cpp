@@ -1,6 +1,6 @@
 #include "window/rowmarks.h"
 
-#include "merge/columns.h"
+#include "layout/columns.h"
 #include "window/decodefordisplay.h"
 
 namespace staffmerge {

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "layout/columns.h"
 #include "loading/readcommand.h"
-#include "merge/columns.h"
 #include "tablestore/stringtable.h"
 #include "window/mainwindow.h"
 

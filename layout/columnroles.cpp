@@ -1,0 +1,84 @@
+#include "layout/columnroles.h"
+
+#include <algorithm>
+#include <array>
+
+#include "layout/columns.h"
+
+namespace staffmerge {
+namespace {
+
+// The tools' names for each column, in the form ComparableHeaderName gives them: PowerShell's
+// Get-ADUser properties, the directory's own LDAP attribute names, a cloud directory's user
+// download, the column names of this program's merged file, and the German ones of exports
+// made by hand.
+constexpr std::array<std::string_view, 8> kLogonNames = {
+    "samaccountname", "logon",        "logonname", "login",
+    "anmeldename",    "benutzername", "username",  "benutzer"};
+// A cloud directory's download has no logon name of the local directory, only the sign-in name.
+constexpr std::array<std::string_view, 2> kSignInNames = {"userprincipalname", "upn"};
+
+constexpr std::array<std::string_view, 4> kCompanyNames = {"firma", "company", "companyname",
+                                                           "unternehmen"};
+constexpr std::array<std::string_view, 5> kNameNames = {"name", "displayname", "anzeigename",
+                                                        "fullname", "mitarbeiter"};
+
+constexpr std::array<std::string_view, 2> kDepartmentNames = {"department", "abteilung"};
+constexpr std::array<std::string_view, 5> kTitleNames = {"title", "jobtitle", "position",
+                                                         "stellenbezeichnung", "funktion"};
+constexpr std::array<std::string_view, 3> kManagerNames = {"manager", "vorgesetzter",
+                                                           "vorgesetzte"};
+constexpr std::array<std::string_view, 7> kTelephoneNames = {
+    "telephonenumber", "officephone", "telephone",    "phone",
+    "businessphone",   "telefon",     "telefonnummer"};
+constexpr std::array<std::string_view, 6> kMobileNames = {
+    "mobile", "mobilephone", "mobilephonenumber", "mobiltelefon", "mobil", "handy"};
+constexpr std::array<std::string_view, 6> kMailNames = {
+    "mail", "emailaddress", "primarysmtpaddress", "email", "emailadresse", "smtpaddress"};
+
+constexpr std::array<ColumnRole, 3> kEmployeeListRoles = {{
+    {"logon", "Anmeldename", columns::kLogon, kLogonNames, kSignInNames},
+    {"company", "Firma", columns::kCompany, kCompanyNames},
+    {"name", "Name", columns::kName, kNameNames},
+}};
+
+constexpr std::array<ColumnRole, 7> kDirectoryExportRoles = {{
+    {"logon", "Anmeldename", columns::kDirectoryLogon, kLogonNames, kSignInNames},
+    {"department", "Abteilung", columns::kFirstContact, kDepartmentNames},
+    {"title", "Stellenbezeichnung", columns::kFirstContact + 1, kTitleNames},
+    {"manager", "Vorgesetzter", columns::kFirstContact + 2, kManagerNames},
+    {"telephone", "Telefon", columns::kFirstContact + 3, kTelephoneNames},
+    {"mobile", "Mobiltelefon", columns::kFirstContact + 4, kMobileNames},
+    {"mail", "E-Mail-Adresse", columns::kFirstContact + 5, kMailNames},
+}};
+static_assert(columns::kFirstContact + 5 == columns::kLastContact);
+
+}  // namespace
+
+std::span<const ColumnRole> RolesOf(InputFile input) {
+    if (input == InputFile::kEmployeeList) {
+        return kEmployeeListRoles;
+    }
+    return kDirectoryExportRoles;
+}
+
+const ColumnRole* FindRole(InputFile input, std::string_view key) {
+    const std::span<const ColumnRole> roles = RolesOf(input);
+    const auto found = std::find_if(roles.begin(), roles.end(),
+                                    [key](const ColumnRole& role) { return role.key == key; });
+    return found == roles.end() ? nullptr : &*found;
+}
+
+std::string ComparableHeaderName(std::string_view name) {
+    std::string comparable;
+    comparable.reserve(name.size());
+    for (const char c : name) {
+        if (c == ' ' || c == '\t' || c == '-' || c == '_') {
+            continue;
+        }
+        comparable.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return comparable;
+}
+
+}  // namespace staffmerge

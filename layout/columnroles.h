@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace staffmerge {
+
+// The two files a merge reads.
+enum class InputFile { kEmployeeList, kDirectoryExport };
+
+// A column the merge uses, and the names that the tools which write such files give it.
+struct ColumnRole {
+    std::string_view key;    // how the command line names it
+    std::string_view label;  // how the messages name it
+    int column;              // where the design's layout has it
+    // Header names that mean this column, as ComparableHeaderName gives them.
+    std::span<const std::string_view> headerNames;
+    // Names taken only when the header has none of `headerNames`: a column that may hold what
+    // the role needs, but is not the one a file with both means.
+    std::span<const std::string_view> lastResortNames = {};
+};
+
+// The roles of an input's columns, the logon name first.
+[[nodiscard]] std::span<const ColumnRole> RolesOf(InputFile input);
+
+// The role `key` names in `input`, or null.
+[[nodiscard]] const ColumnRole* FindRole(InputFile input, std::string_view key);
+
+// A header name as it is compared: ASCII letters in lower case, without blanks, '-' and '_'.
+// Bytes beyond ASCII stay as they are, so names in any encoding compare by their bytes.
+[[nodiscard]] std::string ComparableHeaderName(std::string_view name);
+
+}  // namespace staffmerge

@@ -1,0 +1,251 @@
+#include "layout/filelayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layout/columns.h"
+
+namespace staffmerge {
+namespace {
+
+constexpr int kNone = -1;
+
+// The export's table columns 1 and 9 to 14 from these file columns, every other one empty.
+std::vector<int> ExportPlaces(int logon, std::vector<int> contacts, std::vector<int> rest = {}) {
+    std::vector<int> places(columns::kDirectoryColumns, kNone);
+    places[columns::kDirectoryLogon] = logon;
+    for (size_t k = 0; k < contacts.size(); ++k) {
+        places[columns::kFirstContact + k] = contacts[k];
+    }
+    const int restPlaces[] = {0, 2, 3, 4, 5, 6, 7, 8};
+    for (size_t k = 0; k < rest.size(); ++k) {
+        places[static_cast<size_t>(restPlaces[k])] = rest[k];
+    }
+    return places;
+}
+
+struct LayoutCase {
+    std::string name;
+    std::string text;
+    InputFile input;
+    ColumnRules rules;
+    char separator;
+    bool byName;
+    std::vector<int> places;  // empty: the file's columns in order
+    std::vector<std::string> notices;
+    size_t headerStart = 0;
+};
+
+TEST(LayoutOf, FindsTheColumnsTheToolsName) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const ColumnRules byPosition{ColumnRule::kByPosition, {}};
+    const ColumnRules byName{ColumnRule::kByName, {}};
+    const ColumnRules upnAsLogon{ColumnRule::kAuto,
+                                 {{InputFile::kDirectoryExport, "logon", "User Principal Name"}}};
+    const std::string powerShell =
+        R"("SamAccountName","Department","Title","Manager","OfficePhone","MobilePhone",)"
+        R"("EmailAddress")";
+    const std::vector<std::string> allFound;
+    const LayoutCase cases[] = {
+        {"the design's export",
+         "Name;Logon;Vorname;Nachname;B;S;O;P;L;Department;Job Title;"
+         "Manager;Telephone;Mobile Phone Number;Primary SMTP Address\r\nx;y\r\n",
+         InputFile::kDirectoryExport,
+         {},
+         ';',
+         false,
+         {},
+         {}},
+        {"the design's export with names of its own",
+         "N;Logon;V;N;B;S;O;P;L;Department;Job;Chef;"
+         "Tel;Mobile;\"a;b\"\r\n",
+         InputFile::kDirectoryExport,
+         {},
+         ';',
+         false,
+         {},
+         {}},
+        {"the design's employee list",
+         "\xEF\xBB\xBF"
+         "Firma;Name;Logon\r\n",
+         InputFile::kEmployeeList,
+         {},
+         ';',
+         false,
+         {},
+         {}},
+        {"a header naming only the logon",
+         "a;Logon;c\r\n",
+         InputFile::kDirectoryExport,
+         {},
+         ';',
+         false,
+         {},
+         {}},
+        {"a header naming no logon",
+         "Name,Department,mail\n",
+         InputFile::kDirectoryExport,
+         {},
+         ',',
+         false,
+         {},
+         {}},
+        {"PowerShell, commas",
+         powerShell + "\r\n",
+         InputFile::kDirectoryExport,
+         {},
+         ',',
+         true,
+         ExportPlaces(0, {1, 2, 3, 4, 5, 6}),
+         allFound},
+        {"PowerShell, its type line and a mark",
+         bom + "#TYPE Selected.Microsoft.ActiveDirectory.Management.ADUser\r\n" + powerShell +
+             "\r\n\"jan\"",
+         InputFile::kDirectoryExport,
+         {},
+         ',',
+         true,
+         ExportPlaces(0, {1, 2, 3, 4, 5, 6}),
+         allFound,
+         63},
+        {"PowerShell with -UseCulture",
+         "\"SamAccountName\";\"Department\";\"mail\"\r\n",
+         InputFile::kDirectoryExport,
+         {},
+         ';',
+         true,
+         ExportPlaces(0, {1, kNone, kNone, kNone, kNone, 2}),
+         {"Keine Spalte für Stellenbezeichnung: sie bleibt leer",
+          "Keine Spalte für Vorgesetzter: sie bleibt leer",
+          "Keine Spalte für Telefon: sie bleibt leer",
+          "Keine Spalte für Mobiltelefon: sie bleibt leer"}},
+        {"tabs",
+         "department\tsAMAccountName\ttitle\tmanager\ttelephoneNumber\tmobile\tmail\n",
+         InputFile::kDirectoryExport,
+         {},
+         '\t',
+         true,
+         ExportPlaces(1, {0, 2, 3, 4, 5, 6}),
+         allFound},
+        {"LDAP attributes, the contacts past the 15th",
+         "DN,objectClass,cn,sn,givenName,a6,a7,a8,a9,a10,a11,a12,a13,a14,a15,a16,"
+         "sAMAccountName,department,title,manager,telephoneNumber,mobile,mail,a24\n",
+         InputFile::kDirectoryExport,
+         {},
+         ',',
+         true,
+         ExportPlaces(16, {17, 18, 19, 20, 21, 22}, {0, 1, 2, 3, 4, 5, 6, 7}),
+         allFound},
+        {"a cloud directory: the sign-in name as the logon, with a mark",
+         bom + "userPrincipalName,displayName,jobTitle,department,telephoneNumber,mobilePhone,"
+               "mail\n",
+         InputFile::kDirectoryExport,
+         {},
+         ',',
+         true,
+         ExportPlaces(0, {3, 2, kNone, 4, 5, 6}, {1}),
+         {"Keine Spalte für Vorgesetzter: sie bleibt leer"},
+         3},
+        {"the logon name wins over the sign-in name before it",
+         "userPrincipalName,mail,sAMAccountName\n",
+         InputFile::kDirectoryExport,
+         {},
+         ',',
+         true,
+         ExportPlaces(2, {kNone, kNone, kNone, kNone, kNone, 1}, {0}),
+         {"Keine Spalte für Abteilung: sie bleibt leer",
+          "Keine Spalte für Stellenbezeichnung: sie bleibt leer",
+          "Keine Spalte für Vorgesetzter: sie bleibt leer",
+          "Keine Spalte für Telefon: sie bleibt leer",
+          "Keine Spalte für Mobiltelefon: sie bleibt leer"}},
+        {"a role named twice",
+         "sAMAccountName,telephoneNumber,department,OfficePhone\n",
+         InputFile::kDirectoryExport,
+         {},
+         ',',
+         true,
+         ExportPlaces(0, {2, kNone, kNone, 1, kNone, kNone}, {3}),
+         {"Keine Spalte für Stellenbezeichnung: sie bleibt leer",
+          "Keine Spalte für Vorgesetzter: sie bleibt leer",
+          "Telefon mehrfach benannt: es gilt Spalte 2 „telephoneNumber“, nicht Spalte 4 "
+          "„OfficePhone“",
+          "Keine Spalte für Mobiltelefon: sie bleibt leer",
+          "Keine Spalte für E-Mail-Adresse: sie bleibt leer"}},
+        {"an earlier merged file as the export",
+         "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+         "Primary SMTP Address\r\n",
+         InputFile::kDirectoryExport,
+         {},
+         ';',
+         true,
+         ExportPlaces(2, {3, 4, 5, 6, 7, 8}, {0, 1}),
+         allFound},
+        {"an employee list by other names",
+         "\"SamAccountName\",\"DisplayName\",\"Company\"\r\n",
+         InputFile::kEmployeeList,
+         {},
+         ',',
+         true,
+         {2, 1, 0},
+         allFound},
+        {"forced by position",
+         powerShell + "\n",
+         InputFile::kDirectoryExport,
+         byPosition,
+         ',',
+         false,
+         {},
+         {}},
+        {"forced by name",
+         "a;b\n",
+         InputFile::kEmployeeList,
+         byName,
+         ';',
+         true,
+         {kNone, kNone, kNone},
+         {"Keine Spalte für Anmeldename: sie bleibt leer",
+          "Keine Spalte für Firma: sie bleibt leer", "Keine Spalte für Name: sie bleibt leer"}},
+        {"a column named for the logon",
+         "upn,userprincipalname,Department\n",
+         InputFile::kDirectoryExport,
+         upnAsLogon,
+         ',',
+         true,
+         ExportPlaces(1, {2, kNone, kNone, kNone, kNone, kNone}, {0}),
+         {"Keine Spalte für Stellenbezeichnung: sie bleibt leer",
+          "Keine Spalte für Vorgesetzter: sie bleibt leer",
+          "Keine Spalte für Telefon: sie bleibt leer",
+          "Keine Spalte für Mobiltelefon: sie bleibt leer",
+          "Keine Spalte für E-Mail-Adresse: sie bleibt leer"}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int tableColumns = c.input == InputFile::kEmployeeList ? columns::kEmployeeColumns
+                                                                     : columns::kDirectoryColumns;
+        const FileLayout layout = LayoutOf(c.text, c.input, tableColumns, c.rules, "in.csv");
+        EXPECT_EQ(layout.separator, c.separator);
+        EXPECT_EQ(layout.byName, c.byName);
+        EXPECT_EQ(layout.fileColumnOf, c.places);
+        EXPECT_EQ(LayoutNotices(layout), c.notices);
+        EXPECT_EQ(layout.headerStart, c.headerStart);
+        EXPECT_EQ(layout.headerLine, c.text.find("#TYPE") == std::string::npos ? 1 : 2);
+    }
+}
+
+TEST(LayoutOf, RefusesAColumnNamedForARoleThatTheHeaderLacks) {
+    const ColumnRules rules{ColumnRule::kAuto, {{InputFile::kEmployeeList, "logon", "UPN"}}};
+    try {
+        (void)LayoutOf("Firma;Name;Logon\r\n", InputFile::kEmployeeList, 3, rules, "liste.csv");
+        FAIL() << "no error";
+    } catch (const ColumnNotFoundError& error) {
+        EXPECT_EQ(error.FileName(), "liste.csv");
+        EXPECT_EQ(error.Message(), "Keine Spalte „UPN“ in der Kopfzeile, genannt für Anmeldename");
+    }
+    // A name for the other input's column is not looked for in this one.
+    EXPECT_NO_THROW((void)LayoutOf("Name;Logon\r\n", InputFile::kDirectoryExport, 15, rules, "a"));
+}
+
+}  // namespace
+}  // namespace staffmerge
