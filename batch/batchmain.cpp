@@ -5,6 +5,7 @@
 #include "batch/batchoptions.h"
 #include "errors/closingfullstop.h"
 #include "errors/failure.h"
+#include "errors/filename.h"
 #include "layout/columns.h"
 #include "loading/readcommand.h"
 #include "merge/filesoftherun.h"
@@ -82,6 +83,19 @@ FilesOfTheRun FilesOf(const BatchOptions& options) {
     return run;
 }
 
+// What the user should know of how the files' columns were found: a role no column was found
+// for, or more than one.
+void PrintLayoutNotices(std::ostream& out, const BatchOptions& options,
+                        const ReadLayouts& layouts) {
+    for (const auto& [file, layout] :
+         {std::pair{&options.employeeList, &layouts.employeeList},
+          std::pair{&options.directoryExport, &layouts.directoryExport}}) {
+        for (const std::string& notice : LayoutNotices(*layout)) {
+            out << ShownFileName(*file) << ": " << notice << '\n';
+        }
+    }
+}
+
 void PrintSummary(std::ostream& out, const JoinResults& results) {
     for (const SummaryFigure& figure : SummaryOf(results)) {
         out << figure.label << ": " << figure.value << '\n';
@@ -107,11 +121,13 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         return kExitDone;
     }
     JoinResults results;
+    ReadLayouts layouts;
     try {
         const FilesOfTheRun run = FilesOf(options);
         StringTable employees(columns::kEmployeeColumns);
         StringTable directory(columns::kDirectoryColumns);
-        ReadCommand(options.employeeList, options.directoryExport, employees, directory, calls);
+        layouts = ReadCommand(options.employeeList, options.directoryExport, employees, directory,
+                              calls, {}, options.columns);
         results = Join(employees, directory);
         WriteCommand(employees, directory, results, options.mergedFile, calls);
         if (options.unmatchedReport) {
@@ -120,6 +136,10 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         if (options.unclaimedReport) {
             WriteUnclaimedReport(directory, results, *options.unclaimedReport, run, calls);
         }
+    } catch (const ColumnNotFoundError& error) {
+        // The call named a column the file does not have: a wrong call, found when the header
+        // was read, before anything was written.
+        return RefuseCall(err, error.FileName() + ": " + error.Message());
     } catch (const SameFileError& error) {
         // By name it was a wrong call. Found only by the report's open, it is a failure of the
         // run: the merged file is written by then, and the call named different files.
@@ -137,6 +157,7 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         err << WithClosingFullStop(failure.message) << '\n';
         return kExitFailed;
     }
+    PrintLayoutNotices(out, options, layouts);
     if (options.summary) {
         PrintSummary(out, results);
     }

@@ -37,19 +37,87 @@ bool EqualsAscii(const Native& text, std::string_view ascii) {
                       [](auto a, char b) { return a == static_cast<unsigned char>(b); });
 }
 
-// The value of a report option, from its own argument (`--name=FILE`) or the next one.
+// The value of an option that needs one, from its own argument (`--name=VALUE`) or the next one.
+Native OptionValue(std::string_view name, const Native* attachedValue,
+                   std::span<const std::filesystem::path> arguments, size_t& next,
+                   std::string_view what) {
+    Native value;
+    if (attachedValue != nullptr) {
+        value = *attachedValue;
+    } else if (next < arguments.size()) {
+        value = arguments[next++].native();
+    }
+    if (value.empty()) {
+        throw UsageError("option " + Quoted(name) + " requires " + std::string(what));
+    }
+    return value;
+}
+
 std::filesystem::path ReportFile(std::string_view name, const Native* attachedValue,
                                  std::span<const std::filesystem::path> arguments, size_t& next) {
-    std::filesystem::path file;
-    if (attachedValue != nullptr) {
-        file = *attachedValue;
-    } else if (next < arguments.size()) {
-        file = arguments[next++];
+    return OptionValue(name, attachedValue, arguments, next, "a file name");
+}
+
+struct ColumnRuleName {
+    std::string_view name;
+    ColumnRule rule;
+};
+
+constexpr std::array<ColumnRuleName, 3> kColumnRules = {{
+    {"auto", ColumnRule::kAuto},
+    {"names", ColumnRule::kByName},
+    {"positions", ColumnRule::kByPosition},
+}};
+
+ColumnRule ColumnRuleOf(const Native& value) {
+    for (const ColumnRuleName& known : kColumnRules) {
+        if (EqualsAscii(value, known.name)) {
+            return known.rule;
+        }
     }
-    if (file.empty()) {
-        throw UsageError("option " + Quoted(name) + " requires a file name");
+    throw UsageError("invalid argument " + Quoted(ShownFileName(value)) +
+                     " for '--columns': valid are 'auto', 'names', 'positions'");
+}
+
+struct ColumnOption {
+    std::string_view name;
+    InputFile input;
+};
+
+constexpr std::array<ColumnOption, 2> kColumnOptions = {{
+    {"--master-column", InputFile::kEmployeeList},
+    {"--ad-column", InputFile::kDirectoryExport},
+}};
+
+std::string RoleKeys(InputFile input) {
+    std::string keys;
+    for (const ColumnRole& role : RolesOf(input)) {
+        keys += (keys.empty() ? "" : ", ") + std::string(role.key);
     }
-    return file;
+    return keys;
+}
+
+// ROLE=NAME: the header's name, in the program's own encoding, for one of the input's roles.
+NamedColumn NamedColumnOf(const ColumnOption& option, const Native& value) {
+    const std::string text = ShownFileName(value);
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos || equals + 1 == text.size()) {
+        throw UsageError("option " + Quoted(option.name) + " requires ROLE=NAME");
+    }
+    const std::string role = text.substr(0, equals);
+    if (FindRole(option.input, role) == nullptr) {
+        throw UsageError("unknown role " + Quoted(role) + " for " + Quoted(option.name) +
+                         ": one of " + RoleKeys(option.input));
+    }
+    return NamedColumn{option.input, role, text.substr(equals + 1)};
+}
+
+// Given twice for one role, the later name counts.
+void AddNamedColumn(ColumnRules& rules, NamedColumn column) {
+    std::erase_if(rules.named, [&](const NamedColumn& known) {
+        return known.input == column.input && known.role == column.role;
+    });
+    rules.named.push_back(std::move(column));
 }
 
 }  // namespace
@@ -89,11 +157,24 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
             (EqualsAscii(nameText, "--version") ? options.version : options.help) = true;
             return options;
         }
+        const Native* value = attached ? &attachedValue : nullptr;
         bool known = false;
+        if (EqualsAscii(nameText, "--columns")) {
+            options.columns.rule =
+                ColumnRuleOf(OptionValue("--columns", value, arguments, next, "WHEN"));
+            known = true;
+        }
+        for (const ColumnOption& column : kColumnOptions) {
+            if (EqualsAscii(nameText, column.name)) {
+                AddNamedColumn(options.columns,
+                               NamedColumnOf(column, OptionValue(column.name, value, arguments,
+                                                                 next, "ROLE=NAME")));
+                known = true;
+            }
+        }
         for (const ReportOption& report : kReportOptions) {
             if (EqualsAscii(nameText, report.name)) {
-                options.*report.file =
-                    ReportFile(report.name, attached ? &attachedValue : nullptr, arguments, next);
+                options.*report.file = ReportFile(report.name, value, arguments, next);
                 known = true;
             }
         }
@@ -109,6 +190,13 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
     }
     if (files.size() > 3) {
         throw UsageError("extra operand " + QuotedFile(files[3]));
+    }
+    if (options.columns.rule == ColumnRule::kByPosition && !options.columns.named.empty()) {
+        const NamedColumn& named = options.columns.named.front();
+        throw UsageError(
+            "option " +
+            Quoted(named.input == InputFile::kEmployeeList ? "--master-column" : "--ad-column") +
+            " names a column, but '--columns=positions' takes none by name");
     }
     options.employeeList = files[0];
     options.directoryExport = files[1];

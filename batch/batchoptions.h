@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "layout/filelayout.h"
+
 namespace staffmerge {
 
 // What the command line asks for: `[OPTION]... MASTER AD ZIEL`.
@@ -20,6 +22,8 @@ struct BatchOptions {
     std::optional<std::filesystem::path> unmatchedReport;
     std::optional<std::filesystem::path> unclaimedReport;
     bool summary = false;
+    // --columns, --master-column, --ad-column: where the columns the merge uses are found.
+    ColumnRules columns;
 };
 
 // A command line the program cannot run; the message says what is wrong with it.
@@ -30,7 +34,8 @@ public:
 
 // Options come before the three files, in the GNU form: `--unmatched FILE` or
 // `--unmatched=FILE`, and `--` ends them. Throws UsageError for an unknown option, a missing or
-// surplus value, --help or --version beside other arguments, or the wrong number of files. Whether
+// surplus value, --help or --version beside other arguments, a column named for an unknown role or
+// beside --columns=positions, or the wrong number of files. Whether
 // a report would overwrite another file of the run is the run's own check (FilesOfTheRun).
 // The arguments are as the system hands them over: bytes on Linux, UTF-16 on Windows.
 [[nodiscard]] BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> arguments);

@@ -73,6 +73,37 @@ TEST(ParseBatchArguments, TakesEveryFormOfEveryOption) {
     }
 }
 
+TEST(ParseBatchArguments, TakesTheRuleForColumnsAndTheColumnsNamed) {
+    const struct {
+        std::vector<std::string> arguments;
+        ColumnRule rule;
+        std::vector<std::string> named;  // input (m or a), role, name
+    } cases[] = {
+        {{"a", "b", "c"}, ColumnRule::kAuto, {}},
+        {{"--columns=names", "a", "b", "c"}, ColumnRule::kByName, {}},
+        {{"--columns", "positions", "a", "b", "c"}, ColumnRule::kByPosition, {}},
+        {{"--columns=positions", "--columns=auto", "a", "b", "c"}, ColumnRule::kAuto, {}},
+        // The name may hold '=' and blanks; the later name for a role counts.
+        {{"--ad-column", "logon=user=name", "--master-column=logon=UPN",
+          "--ad-column=logon=Principal Name", "--ad-column=mail=E Mail", "a", "b", "c"},
+         ColumnRule::kAuto,
+         {"m logon UPN", "a logon Principal Name", "a mail E Mail"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Path> arguments(c.arguments.begin(), c.arguments.end());
+        const std::string call = ::testing::PrintToString(c.arguments);
+        BatchOptions options;
+        ASSERT_NO_THROW(options = ParseBatchArguments(arguments)) << call;
+        EXPECT_EQ(options.columns.rule, c.rule) << call;
+        std::vector<std::string> named;
+        for (const NamedColumn& column : options.columns.named) {
+            named.push_back(std::string(column.input == InputFile::kEmployeeList ? "m" : "a") +
+                            " " + column.role + " " + column.headerName);
+        }
+        EXPECT_EQ(named, c.named) << call;
+    }
+}
+
 TEST(ParseBatchArguments, RefusesWhatItCannotRunAndSaysWhy) {
     const struct {
         std::vector<std::string> arguments;
@@ -100,6 +131,15 @@ TEST(ParseBatchArguments, RefusesWhatItCannotRunAndSaysWhy) {
         {{"-h", "--version"}, "option '-h' takes no other arguments"},
         {{"--summary", "--version"}, "option '--version' takes no other arguments"},
         {{"--version", "extra"}, "option '--version' takes no other arguments"},
+        {{"--columns", "all", "a", "b", "c"},
+         "invalid argument 'all' for '--columns': valid are 'auto', 'names', 'positions'"},
+        {{"--columns="}, "option '--columns' requires WHEN"},
+        {{"--ad-column=logon", "a", "b", "c"}, "option '--ad-column' requires ROLE=NAME"},
+        {{"--ad-column", "logon=", "a", "b", "c"}, "option '--ad-column' requires ROLE=NAME"},
+        {{"--master-column=mail=x", "a", "b", "c"},
+         "unknown role 'mail' for '--master-column': one of logon, company, name"},
+        {{"--columns=positions", "--ad-column=logon=upn", "a", "b", "c"},
+         "option '--ad-column' names a column, but '--columns=positions' takes none by name"},
     };
     for (const auto& c : cases) {
         const std::vector<Path> arguments(c.arguments.begin(), c.arguments.end());

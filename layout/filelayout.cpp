@@ -201,10 +201,10 @@ std::vector<std::string> LayoutNotices(const FileLayout& layout) {
     for (const RoleColumn& found : layout.roles) {
         const std::string label(found.role->label);
         if (found.taken.column < 0) {
-            notices.push_back("Keine Spalte für " + label + ": sie bleibt leer");
+            notices.push_back("Keine Spalte für " + label + ", sie bleibt leer");
         }
         for (const HeaderColumn& other : found.others) {
-            notices.push_back(label + " mehrfach benannt: es gilt " + Described(found.taken) +
+            notices.push_back(label + " mehrfach benannt, es gilt " + Described(found.taken) +
                               ", nicht " + Described(other));
         }
     }

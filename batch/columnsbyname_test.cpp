@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "batch/batchrun_test.h"
+#include "testsupport/tempdir.h"
+
+namespace staffmerge {
+namespace {
+
+using testsupport::Outcome;
+using testsupport::RunBatchMain;
+
+const std::string kShapes = STAFFMERGE_EXPORT_SHAPES;
+
+std::string Shape(const std::string& name) {
+    return kShapes + "/" + name;
+}
+
+Outcome Merge(std::vector<std::string> options, const std::string& master, const std::string& ad,
+              const std::string& target) {
+    options.insert(options.end(), {Shape(master), Shape(ad), target});
+    const std::vector<std::filesystem::path> arguments(options.begin(), options.end());
+    return RunBatchMain(arguments);
+}
+
+// Each export as a directory tool writes it, merged with the employee list it belongs to.
+TEST(ColumnsByName, TheExportsOfDirectoryToolsMergeAsTheDesignsDoes) {
+    const struct {
+        std::string export_;
+        std::string master;
+        std::string expected;
+        std::string notices;
+    } cases[] = {
+        {"powershell.csv", "mitarbeiter.csv", "expected.csv",
+         Shape("powershell.csv") + ": Telefon mehrfach benannt, es gilt Spalte 6 „OfficePhone“, "
+                                   "nicht Spalte 9 „telephoneNumber“\n"},
+        {"powershell-semicolon.csv", "mitarbeiter.csv", "expected.csv", ""},
+        {"ldap.csv", "mitarbeiter.csv", "expected.csv", ""},
+        {"cloud.csv", "mitarbeiter-upn.csv", "expected-upn.csv",
+         Shape("cloud.csv") + ": Keine Spalte für Vorgesetzter, sie bleibt leer\n"},
+        // A merged file read back as the export merges into itself.
+        {"expected.csv", "mitarbeiter.csv", "expected.csv", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.export_);
+        const testsupport::TempDir dir;
+        const Outcome outcome = Merge({}, c.master, c.export_, dir.File("out.csv"));
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, c.notices + "Fertig\n");
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")),
+                  testsupport::ReadBytes(Shape(c.expected)));
+    }
+}
+
+TEST(ColumnsByName, TheCallDecidesTheRuleAndNamesColumns) {
+    const testsupport::TempDir dir;
+    const std::string target = dir.File("out.csv");
+
+    // A column named for a role leaves no doubt which one counts.
+    Outcome outcome = Merge({"--ad-column=telephone=telephone number"}, "mitarbeiter.csv",
+                            "powershell.csv", target);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "Fertig\n");
+    EXPECT_EQ(testsupport::ReadBytes(target), testsupport::ReadBytes(Shape("expected.csv")));
+
+    // By position, PowerShell's columns are not where the merge looks: nobody is merged.
+    outcome = Merge({"--columns=positions"}, "mitarbeiter.csv", "powershell.csv", target);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(testsupport::ReadBytes(target).find("jmueller"), std::string::npos);
+
+    // A named column that the header lacks is a wrong call: exit 2, nothing written.
+    std::filesystem::remove(target);
+    outcome = Merge({"--master-column", "logon=upn"}, "mitarbeiter.csv", "ldap.csv", target);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_TRUE(outcome.err.starts_with("staffmerge-batch: " + Shape("mitarbeiter.csv") +
+                                        ": Keine Spalte „upn“ in der Kopfzeile, genannt für "
+                                        "Anmeldename\nUsage: "))
+        << outcome.err;
+    EXPECT_FALSE(testsupport::Exists(target));
+}
+
+}  // namespace
+}  // namespace staffmerge
