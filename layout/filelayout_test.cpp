@@ -206,7 +206,7 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
          true,
          {kNone, kNone, kNone},
          {"Keine Spalte für Anmeldename, sie bleibt leer",
-          "Keine Spalte für Firma, sie bleibt leer", "Keine Spalte für Name: sie bleibt leer"}},
+          "Keine Spalte für Firma, sie bleibt leer", "Keine Spalte für Name, sie bleibt leer"}},
         {"a column named for the logon",
          "upn,userprincipalname,Department\n",
          InputFile::kDirectoryExport,

@@ -23,6 +23,7 @@
 #include "window/filenamecompleter.h"
 #include "window/filenamedrop.h"
 #include "window/filenamefromtext.h"
+#include "window/layouttexts.h"
 #include "window/messageboxes.h"
 #include "window/placement.h"
 #include "window/rowmarks.h"
@@ -216,16 +217,26 @@ void MainWindow::OnReadClicked() {
     // A grid starts afresh only when its own table changes: a failed export leaves the employee
     // list loaded and shown, and the directory grid as it was, selection and all.
     bool changed = false;
+    const FileLayout* laidOut = nullptr;
     RunCommand(this, [&] {
-        ReadCommand(employeeList, directoryExport, employees_, directory_, RealSystemCalls(),
-                    [&](const StringTable& table) {
-                        if (!changed) {
-                            ForgetJoin();
-                        }
-                        changed = true;
-                        (&table == &employees_ ? employeeModel_ : directoryModel_)->Show(table);
-                    });
+        ReadCommand(
+            employeeList, directoryExport, employees_, directory_, RealSystemCalls(),
+            [&](const StringTable& table) {
+                if (!changed) {
+                    ForgetJoin();
+                }
+                changed = true;
+                const bool employees = &table == &employees_;
+                (employees ? employeeLayout_ : directoryLayout_) = *laidOut;
+                TableModel* model = employees ? employeeModel_ : directoryModel_;
+                model->Show(table);
+                model->SetHeaderToolTips(HeaderToolTips(*laidOut, table.ColumnCount()));
+            },
+            {}, [&](const StringTable&, const FileLayout& layout) { laidOut = &layout; });
     });
+    if (changed) {
+        ShowCounts({});
+    }
     // Also after a failure: the marks and counts are to be those of the tables now shown.
     if (changed) {
         RunCommand(this, [&] { join_->Start(employees_, directory_); });
@@ -269,7 +280,18 @@ void MainWindow::ShowJoin() {
     }
     employeeModel_->SetMarks(RowMarks::OfEmployees(join));
     directoryModel_->SetMarks(RowMarks::OfDirectory(join, directory_));
-    summary_->setText(SummaryText(*join));
+    ShowCounts(SummaryText(*join));
+}
+
+void MainWindow::ShowCounts(const QString& figures) {
+    QStringList parts;
+    for (const QString& part : {figures, LayoutNote(employeeLayout_, directoryLayout_)}) {
+        if (!part.isEmpty()) {
+            parts << part;
+        }
+    }
+    summary_->setText(parts.join(QStringLiteral("    ")));
+    summary_->setToolTip(LayoutDetails(employeeLayout_, directoryLayout_));
 }
 
 }  // namespace staffmerge

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "layout/filelayout.h"
 #include "tablestore/stringtable.h"
 #include "window/backgroundjoin.h"
 #include "window/gridview.h"
@@ -22,7 +23,9 @@ namespace staffmerge {
 //
 // Scripts and tests find the widgets by their object names, which the window's users and their
 // automation already know: fmain, Panel1, Master, AD, Ziel, Button1, Button2, Gitter1, Gitter2;
-// the line of counts, Summary; and the join after a Read, BackgroundJoin.
+// the line of counts, Summary; and the join after a Read, BackgroundJoin. A file whose header
+// names its columns is read by those names: the line of counts says so, and the header cells of
+// the columns the merge uses say which column of the file they came from.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -70,11 +73,17 @@ private:
     void ForgetJoin();
     // The join of the tables as they are now, once it is done.
     void ShowJoin();
+    // The line of counts: the join's figures, when there are any, and how the files shown were
+    // laid out.
+    void ShowCounts(const QString& figures);
     // The join of the tables shown, as the background join has it or made now.
     [[nodiscard]] std::shared_ptr<const JoinResults> JoinOfTheTables();
 
     StringTable employees_;
     StringTable directory_;
+    // The layouts the tables shown were read in.
+    FileLayout employeeLayout_;
+    FileLayout directoryLayout_;
     BackgroundJoin* join_;
 
     QFrame* panel_;

@@ -308,6 +308,51 @@ TEST_F(WindowTest, ReadFillsBothTablesAndWriteSaysFertig) {
               "\"anna@example.org\";\r\n");
 }
 
+// The exports of directory tools, read by their column names: the same merged file as the
+// batch command writes, the line of counts says how the export was read and what it lacks, and
+// the header cell of a column the merge uses says where it came from.
+TEST_F(WindowTest, ReadsExportsByTheirColumnNames) {
+    const std::string shapes = STAFFMERGE_EXPORT_SHAPES;
+    const struct {
+        std::string export_;
+        std::string master;
+        std::string expected;
+        const char* note;
+        const char* logonToolTip;
+        const char* mailHeader;
+    } cases[] = {
+        {"powershell.csv", "mitarbeiter.csv", "expected.csv",
+         "Export nach Spaltennamen, mehrfach benannt: Telefon",
+         "Anmeldename: Spalte 1 der Datei, „SamAccountName“", "EmailAddress"},
+        {"ldap.csv", "mitarbeiter.csv", "expected.csv", "Export nach Spaltennamen",
+         "Anmeldename: Spalte 23 der Datei, „sAMAccountName“", "mail"},
+        {"cloud.csv", "mitarbeiter-upn.csv", "expected-upn.csv",
+         "Export nach Spaltennamen, keine Spalte für Vorgesetzter",
+         "Anmeldename: Spalte 1 der Datei, „userPrincipalName“", "mail"},
+        {"expected.csv", "mitarbeiter.csv", "expected.csv", "Export nach Spaltennamen",
+         "Anmeldename: Spalte 3 der Datei, „Logon“", "Primary SMTP Address"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.export_);
+        Edit("Master")->setText(QString::fromStdString(shapes + "/" + c.master));
+        Edit("AD")->setText(QString::fromStdString(shapes + "/" + c.export_));
+        Edit("Ziel")->setText(QString::fromStdString(dir.File("out.csv")));
+        EXPECT_FALSE(Click("Button1").seen);
+        const auto* summary = Find<QLabel>("Summary");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
+        EXPECT_TRUE(summary->text().endsWith(QString::fromUtf8(c.note)))
+            << summary->text().toStdString();
+        QAbstractItemModel* directory = Model("Gitter2");
+        EXPECT_EQ(directory->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                  QString::fromUtf8(c.logonToolTip));
+        EXPECT_EQ(Header("Gitter2", 14), c.mailHeader);
+        // The employee list is in the design's layout: no tooltips.
+        EXPECT_FALSE(Model("Gitter1")->headerData(2, Qt::Horizontal, Qt::ToolTipRole).isValid());
+        ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+        EXPECT_EQ(ReadBytes(dir.File("out.csv")), ReadBytes(shapes + "/" + c.expected));
+    }
+}
+
 TEST_F(WindowTest, MissingSourceShowsErrorAndReadWorksAfterCorrection) {
     WriteBytes(dir.File("master.csv"), kMaster);
     WriteBytes(dir.File("ad.csv"), kDirectory);

@@ -116,11 +116,23 @@ void TableModel::FindMarkedRows() {
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !HasFixedRow() || section < 0 ||
+    if (orientation != Qt::Horizontal || !HasFixedRow() || section < 0 ||
         section >= table_.ColumnCount()) {
         return {};
     }
-    return DecodeForDisplay(table_.Cell(section, 0));
+    if (role == Qt::ToolTipRole && static_cast<size_t>(section) < headerToolTips_.size() &&
+        !headerToolTips_[static_cast<size_t>(section)].isEmpty()) {
+        return headerToolTips_[static_cast<size_t>(section)];
+    }
+    return role == Qt::DisplayRole ? QVariant(DecodeForDisplay(table_.Cell(section, 0)))
+                                   : QVariant();
+}
+
+void TableModel::SetHeaderToolTips(std::vector<QString> toolTips) {
+    headerToolTips_ = std::move(toolTips);
+    if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {

@@ -45,6 +45,9 @@ public:
     // Tints and tooltips for single rows, shown until replaced; empty marks clear them.
     void SetMarks(RowMarks marks);
 
+    // Tooltips of the header cells, by column; an empty text or a column past the end has none.
+    void SetHeaderToolTips(std::vector<QString> toolTips);
+
     // Only the marked rows, or every row again.
     void ShowOnlyMarked(bool only);
     [[nodiscard]] bool ShowsOnlyMarked() const noexcept { return onlyMarked_; }
@@ -58,6 +61,7 @@ private:
     bool onlyMarked_ = false;
     // The table rows shown while only the marked ones are, in order.
     std::vector<int> markedRows_;
+    std::vector<QString> headerToolTips_;
 };
 
 }  // namespace staffmerge

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "layout/filelayout.h"
+
+namespace staffmerge {
+
+// For the line of counts: which file was read by its column names, and which columns the merge
+// uses it found none or more than one of. Empty when both files were read by position.
+[[nodiscard]] QString LayoutNote(const FileLayout& employeeList, const FileLayout& directoryExport);
+
+// Every notice of both layouts, one a line, for the tooltip of the line of counts.
+[[nodiscard]] QString LayoutDetails(const FileLayout& employeeList,
+                                    const FileLayout& directoryExport);
+
+// A tooltip for the header cell of each table column that a role of a file read by name fills:
+// which role, and which column of the file it came from. Empty texts for the other columns, and
+// none at all for a file read by position.
+[[nodiscard]] std::vector<QString> HeaderToolTips(const FileLayout& layout, int columns);
+
+}  // namespace staffmerge
