@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "layout/columnroles.h"
 #include "layout/columns.h"
 
 namespace staffmerge {
@@ -245,6 +249,50 @@ TEST(LayoutOf, RefusesAColumnNamedForARoleThatTheHeaderLacks) {
     }
     // A name for the other input's column is not looked for in this one.
     EXPECT_NO_THROW((void)LayoutOf("Name;Logon\r\n", InputFile::kDirectoryExport, 15, rules, "a"));
+}
+
+std::string SourceFile(const std::string& name) {
+    std::ifstream file(std::string(STAFFMERGE_SOURCE_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The words of a text, cut at blanks, line ends and ';'.
+std::set<std::string> WordsOf(const std::string& text) {
+    std::set<std::string> words;
+    std::string word;
+    for (const char c : text + ' ') {
+        if (c == ' ' || c == '\n' || c == ';') {
+            words.insert(word);
+            word.clear();
+        } else {
+            word.push_back(c);
+        }
+    }
+    return words;
+}
+
+// The manual and the docs print the tables of names; they must not fall behind the code's.
+TEST(ColumnRoles, TheManualAndTheDocsListEveryNameAndKey) {
+    const std::set<std::string> manual = WordsOf(SourceFile("packaging/man/staffmerge-batch.1.in"));
+    const std::string docs = SourceFile("docs/columns.md");
+    ASSERT_FALSE(manual.empty());
+    ASSERT_FALSE(docs.empty());
+    for (const InputFile input : {InputFile::kEmployeeList, InputFile::kDirectoryExport}) {
+        for (const ColumnRole& role : RolesOf(input)) {
+            EXPECT_TRUE(manual.contains(std::string(role.key))) << role.key;
+            EXPECT_NE(docs.find("(`" + std::string(role.key) + "`)"), std::string::npos)
+                << role.key;
+            for (const auto names : {role.headerNames, role.lastResortNames}) {
+                for (const std::string_view name : names) {
+                    EXPECT_EQ(ComparableHeaderName(name), name) << "not as compared: " << name;
+                    EXPECT_TRUE(manual.contains(std::string(name))) << name;
+                    EXPECT_NE(docs.find("`" + std::string(name) + "`"), std::string::npos) << name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
