@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Times staffmerge-batch on an export read by its column names against the same entries in the
+# design's layout: the generated capacity files (bench/data/SIZE/, made as bench/run.sh makes
+# them) and the export rewritten as the directory's LDAP export tool lays it out (forty columns,
+# commas, the contacts from the 33rd on; bench_ldapshape). RUNS alternating runs; every run checks
+# that both merged files are byte for byte the same.
+#
+#   SIZE=1048560 RUNS=9 BASELINE=/path/to/older/staffmerge-batch bench/byname.sh
+#
+# BASELINE, when set, times another build on the design-layout files as well, in the same runs,
+# for a before/after comparison of the design's layout.
+set -euo pipefail
+
+bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$bench_dir/.." && pwd)
+size=${SIZE:-1048560}
+runs=${RUNS:-9}
+baseline=${BASELINE:-}
+build_dir=$root/build/release
+timer=/usr/bin/time
+
+die() {
+    echo "byname.sh: $*" >&2
+    exit 1
+}
+
+[[ $runs =~ ^[1-9][0-9]*$ ]] || die "RUNS must be a positive integer, got '$runs'"
+[[ $size =~ ^[1-9][0-9]*$ ]] || die "SIZE must be a positive integer, got '$size'"
+[[ -z $baseline || -x $baseline ]] || die "BASELINE is no program: '$baseline'"
+[[ -x $timer ]] || die "GNU time is needed at $timer"
+cd "$root"
+cmake --preset release -DSTAFFMERGE_BENCH=ON >/dev/null || die "configuring the release preset failed"
+cmake --build --preset release --target staffmerge-batch bench_generate bench_ldapshape >/dev/null ||
+    die "building the release preset failed"
+
+data=$bench_dir/data/$size
+if [[ ! -f $data/master.csv || ! -f $data/ad.csv ]]; then
+    echo "generating $size lines into $data" >&2
+    rm -rf "$data.partial"
+    "$build_dir/bench/bench_generate" "$size" "$data.partial" >/dev/null || die "generator failed"
+    rm -rf "$data"
+    mv "$data.partial" "$data"
+fi
+if [[ ! -f $data/ad-ldap.csv ]]; then
+    "$build_dir/bench/bench_ldapshape" "$data/ad.csv" "$data/ad-ldap.csv.partial" ||
+        die "reshaping failed"
+    mv "$data/ad-ldap.csv.partial" "$data/ad-ldap.csv"
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+batch=$build_dir/batch/staffmerge-batch
+# name, program, export
+cases=("design|$batch|$data/ad.csv" "by-name|$batch|$data/ad-ldap.csv")
+[[ -z $baseline ]] || cases=("before|$baseline|$data/ad.csv" "${cases[@]}")
+
+echo "$size lines; export $(stat -c %s "$data/ad.csv") bytes in the design's layout," \
+    "$(stat -c %s "$data/ad-ldap.csv") bytes as LDAP columns; load $(cut -d' ' -f1-3 /proc/loadavg)"
+for ((i = 1; i <= runs; i++)); do
+    for entry in "${cases[@]}"; do
+        IFS='|' read -r name program export <<<"$entry"
+        "$timer" -f "%e %U %S %M" -o "$scratch/time" "$program" "$data/master.csv" "$export" \
+            "$scratch/$name.csv" >"$scratch/stdout" || die "$name failed in run $i"
+        echo "$(cat "$scratch/time")" >>"$scratch/$name.times"
+    done
+    for entry in "${cases[@]}"; do
+        cmp -s "$scratch/design.csv" "$scratch/${entry%%|*}.csv" ||
+            die "run $i: the merged file of ${entry%%|*} differs"
+    done
+done
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+echo "load at the end $(cut -d' ' -f1-3 /proc/loadavg); merged files byte-identical in every run"
+printf '%-8s %10s %10s %10s %10s\n' case "wall s" "user s" "system s" "peak MiB"
+for entry in "${cases[@]}"; do
+    name=${entry%%|*}
+    printf '%-8s %10s %10s %10s %10s\n' "$name" \
+        "$(cut -d' ' -f1 "$scratch/$name.times" | median)" \
+        "$(cut -d' ' -f2 "$scratch/$name.times" | median)" \
+        "$(cut -d' ' -f3 "$scratch/$name.times" | median)" \
+        "$(cut -d' ' -f4 "$scratch/$name.times" | median | awk '{ printf "%.0f", $1 / 1024 }')"
+done
