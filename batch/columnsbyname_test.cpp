@@ -39,6 +39,8 @@ TEST(ColumnsByName, TheExportsOfDirectoryToolsMergeAsTheDesignsDoes) {
                                    "nicht Spalte 9 „telephoneNumber“\n"},
         {"powershell-semicolon.csv", "mitarbeiter.csv", "expected.csv", ""},
         {"ldap.csv", "mitarbeiter.csv", "expected.csv", ""},
+        // The employee list may name its columns too.
+        {"ldap.csv", "mitarbeiter-powershell.csv", "expected.csv", ""},
         {"cloud.csv", "mitarbeiter-upn.csv", "expected-upn.csv",
          Shape("cloud.csv") + ": Keine Spalte für Vorgesetzter, sie bleibt leer\n"},
         // A merged file read back as the export merges into itself.

@@ -279,7 +279,7 @@ void MainWindow::ShowJoin() {
         return;
     }
     employeeModel_->SetMarks(RowMarks::OfEmployees(join));
-    directoryModel_->SetMarks(RowMarks::OfDirectory(join, directory_));
+    directoryModel_->SetMarks(RowMarks::OfDirectory(join, directory_, directoryLayout_.headerLine));
     ShowCounts(SummaryText(*join));
 }
 

@@ -320,17 +320,20 @@ TEST_F(WindowTest, ReadsExportsByTheirColumnNames) {
         const char* note;
         const char* logonToolTip;
         const char* mailHeader;
+        const char* lastRowToolTip;
     } cases[] = {
         {"powershell.csv", "mitarbeiter.csv", "expected.csv",
          "Export nach Spaltennamen, mehrfach benannt: Telefon",
-         "Anmeldename: Spalte 1 der Datei, „SamAccountName“", "EmailAddress"},
+         "Anmeldename: Spalte 1 der Datei, „SamAccountName“", "EmailAddress",
+         // The type line counts as line 1, so jmueller's first entry is line 4.
+         "Doppelt: Zeile 4 gilt\nEs gilt: jmueller (Müller, Jürgen)"},
         {"ldap.csv", "mitarbeiter.csv", "expected.csv", "Export nach Spaltennamen",
-         "Anmeldename: Spalte 23 der Datei, „sAMAccountName“", "mail"},
+         "Anmeldename: Spalte 23 der Datei, „sAMAccountName“", "mail", "Kein Mitarbeiter"},
         {"cloud.csv", "mitarbeiter-upn.csv", "expected-upn.csv",
          "Export nach Spaltennamen, keine Spalte für Vorgesetzter",
-         "Anmeldename: Spalte 1 der Datei, „userPrincipalName“", "mail"},
+         "Anmeldename: Spalte 1 der Datei, „userPrincipalName“", "mail", "Kein Mitarbeiter"},
         {"expected.csv", "mitarbeiter.csv", "expected.csv", "Export nach Spaltennamen",
-         "Anmeldename: Spalte 3 der Datei, „Logon“", "Primary SMTP Address"},
+         "Anmeldename: Spalte 3 der Datei, „Logon“", "Primary SMTP Address", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.export_);
@@ -346,6 +349,9 @@ TEST_F(WindowTest, ReadsExportsByTheirColumnNames) {
         EXPECT_EQ(directory->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
                   QString::fromUtf8(c.logonToolTip));
         EXPECT_EQ(Header("Gitter2", 14), c.mailHeader);
+        const int last = directory->rowCount() - 1;
+        EXPECT_EQ(directory->data(directory->index(last, 1), Qt::ToolTipRole).toString(),
+                  c.lastRowToolTip == nullptr ? QString() : QString::fromUtf8(c.lastRowToolTip));
         // The employee list is in the design's layout: no tooltips.
         EXPECT_FALSE(Model("Gitter1")->headerData(2, Qt::Horizontal, Qt::ToolTipRole).isValid());
         ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");

@@ -15,11 +15,12 @@ constexpr QColor kShadowedTint(128, 128, 128, 96);
 }  // namespace
 
 RowMarks RowMarks::OfEmployees(std::shared_ptr<const JoinResults> join) {
-    return RowMarks(std::move(join), Grid::kEmployees, std::nullopt);
+    return RowMarks(std::move(join), Grid::kEmployees, std::nullopt, 1);
 }
 
-RowMarks RowMarks::OfDirectory(std::shared_ptr<const JoinResults> join, StringTable directory) {
-    return RowMarks(std::move(join), Grid::kDirectory, std::move(directory));
+RowMarks RowMarks::OfDirectory(std::shared_ptr<const JoinResults> join, StringTable directory,
+                               int headerLine) {
+    return RowMarks(std::move(join), Grid::kDirectory, std::move(directory), headerLine);
 }
 
 int RowMarks::WinningRowOf(int tableRow) const {
@@ -42,8 +43,9 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
         return RowMark{kUnmatchedTint, QStringLiteral("Kein Eintrag im Verzeichnis")};
     }
     if (const int winningRow = join_->WinningRowOf(tableRow); winningRow != 0) {
-        // The grids show no row numbers, but every editor shows line numbers; row 0 is line 1.
-        QString toolTip = QStringLiteral("Doppelt: Zeile %1 gilt").arg(winningRow + 1);
+        // The grids show no row numbers, but every editor shows line numbers; row 0 is the
+        // header's line.
+        QString toolTip = QStringLiteral("Doppelt: Zeile %1 gilt").arg(winningRow + headerLine_);
         if (table_ && winningRow < table_->RowCount()) {
             // Its display name is the export's first field.
             toolTip +=

@@ -26,12 +26,12 @@ public:
     // The employee rows the merged file leaves out: "Kein Eintrag im Verzeichnis".
     [[nodiscard]] static RowMarks OfEmployees(std::shared_ptr<const JoinResults> join);
     // The directory rows that lose to an earlier row with the same logon name, "Doppelt: Zeile N
-    // gilt" with N the line of the file that counts (the header being line 1) and, below it, that
-    // entry's logon and display name from `directory`; and untinted, the rows no employee claims:
-    // "Kein Mitarbeiter". Service accounts are among those, and a tint on each would flood the
-    // grid.
+    // gilt" with N the line of the file that counts (the header being line `headerLine`, 1 unless
+    // a line before it was left out) and, below it, that entry's logon and display name from
+    // `directory`; and untinted, the rows no employee claims: "Kein Mitarbeiter". Service
+    // accounts are among those, and a tint on each would flood the grid.
     [[nodiscard]] static RowMarks OfDirectory(std::shared_ptr<const JoinResults> join,
-                                              StringTable directory);
+                                              StringTable directory, int headerLine = 1);
 
     [[nodiscard]] std::optional<RowMark> At(int tableRow) const;
     // Whether At(tableRow) has a mark, without making its text: for going over every row.
@@ -42,13 +42,15 @@ public:
 private:
     enum class Grid { kEmployees, kDirectory };
 
-    RowMarks(std::shared_ptr<const JoinResults> join, Grid grid, std::optional<StringTable> table)
-        : join_(std::move(join)), grid_(grid), table_(std::move(table)) {}
+    RowMarks(std::shared_ptr<const JoinResults> join, Grid grid, std::optional<StringTable> table,
+             int headerLine)
+        : join_(std::move(join)), grid_(grid), table_(std::move(table)), headerLine_(headerLine) {}
 
     std::shared_ptr<const JoinResults> join_;
     Grid grid_ = Grid::kEmployees;
     // The directory export's table, whose entries the marks name; it shares the rows.
     std::optional<StringTable> table_;
+    int headerLine_ = 1;
 };
 
 }  // namespace staffmerge
