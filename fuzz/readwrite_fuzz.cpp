@@ -1,9 +1,10 @@
 // Runs Read then Write on two inputs of any bytes: the employee list is the fuzz input up to the
 // first divider line, the directory export what follows it. The merged file must be, byte for
 // byte, the reference merge: the same two inputs cut into lines and fields by the plain reference
-// splitter, each employee whose logon name some directory row has (found by a plain map, not the
-// index) followed by the contact fields of the first such row. Every record must also parse back
-// into exactly nine fields, and every file must be closed.
+// splitter in the layouts the Read chose, each employee whose logon name some directory row has
+// (found by a plain map, not the index) followed by the contact fields of the first such row.
+// Every record must also parse back into exactly nine fields, and every file must be closed.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -29,12 +30,28 @@ constexpr int kMergedFields = 9;
 
 using Row = std::vector<std::string>;
 
-// A file's rows as the reference rules cut it, `columns` fields a row.
-std::vector<Row> ReferenceRows(const std::string& bytes, int columns) {
+// A file's rows as the reference rules cut it in the layout its Read chose, `columns` fields a
+// row: from the header on, each line cut at the layout's separator, each column from the file's
+// column the layout names for it. Whether a header is read by name is the layout's own tests'
+// concern; here the cutting and placing are held to the plain rules.
+std::vector<Row> ReferenceRows(const std::string& bytes, int columns, const FileLayout& layout) {
+    const std::string fromHeader = bytes.substr(std::min(layout.headerStart, bytes.size()));
+    const std::vector<int>& from = layout.fileColumnOf;
+    const int fileColumns =
+        from.empty() ? columns : *std::max_element(from.begin(), from.end()) + 1;
     std::vector<Row> rows;
-    for (const std::string& line : testsupport::ReferenceLines(bytes)) {
-        Row row = testsupport::ReferenceFieldsAndRest(line, kSeparator, columns);
-        row.pop_back();  // what follows the last column is ignored
+    for (const std::string& line : testsupport::ReferenceLines(fromHeader)) {
+        Row fields =
+            testsupport::ReferenceFieldsAndRest(line, layout.separator, std::max(fileColumns, 1));
+        fields.pop_back();  // what follows the last column is ignored
+        if (from.empty()) {
+            rows.push_back(std::move(fields));
+            continue;
+        }
+        Row row;
+        for (const int column : from) {
+            row.push_back(column < 0 ? std::string() : fields[static_cast<size_t>(column)]);
+        }
         rows.push_back(std::move(row));
     }
     return rows;
@@ -104,8 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     StringTable employees(columns::kEmployeeColumns);
     StringTable directory(columns::kDirectoryColumns);
+    ReadLayouts layouts;
     try {
-        ReadCommand("master.csv", "ad.csv", employees, directory, calls);
+        layouts = ReadCommand("master.csv", "ad.csv", employees, directory, calls);
     } catch (const EncodingError&) {
         // Refused for a UTF-16 byte-order mark, which one of the files must open, with nothing
         // left open.
@@ -119,8 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string& merged = calls.files["out.csv"];
     Check(merged ==
-          fuzz::ReferenceMerge(fuzz::ReferenceRows(masterBytes, columns::kEmployeeColumns),
-                               fuzz::ReferenceRows(adBytes, columns::kDirectoryColumns)));
+          fuzz::ReferenceMerge(
+              fuzz::ReferenceRows(masterBytes, columns::kEmployeeColumns, layouts.employeeList),
+              fuzz::ReferenceRows(adBytes, columns::kDirectoryColumns, layouts.directoryExport)));
     // The header line first, then records whose fields must read back as nine.
     std::string_view records(merged);
     records.remove_prefix(records.find(kLineEnd) + kLineEnd.size());
