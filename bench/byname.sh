@@ -19,6 +19,9 @@ baseline=${BASELINE:-}
 build_dir=$root/build/release
 timer=/usr/bin/time
 
+# shellcheck source=bench/data.sh
+. "$bench_dir/data.sh"
+
 die() {
     echo "byname.sh: $*" >&2
     exit 1
@@ -33,14 +36,7 @@ cmake --preset release -DSTAFFMERGE_BENCH=ON >/dev/null || die "configuring the 
 cmake --build --preset release --target staffmerge-batch bench_generate bench_ldapshape >/dev/null ||
     die "building the release preset failed"
 
-data=$bench_dir/data/$size
-if [[ ! -f $data/master.csv || ! -f $data/ad.csv ]]; then
-    echo "generating $size lines into $data" >&2
-    rm -rf "$data.partial"
-    "$build_dir/bench/bench_generate" "$size" "$data.partial" >/dev/null || die "generator failed"
-    rm -rf "$data"
-    mv "$data.partial" "$data"
-fi
+data=$(bench_data "$build_dir/bench/bench_generate" "$size") || die "generator failed"
 if [[ ! -f $data/ad-ldap.csv ]]; then
     "$build_dir/bench/bench_ldapshape" "$data/ad.csv" "$data/ad-ldap.csv.partial" ||
         die "reshaping failed"

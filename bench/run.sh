@@ -35,6 +35,9 @@ out_dir=$bench_dir/out
 # The shell keyword `time` cannot report peak memory; GNU time can.
 timer=/usr/bin/time
 
+# shellcheck source=bench/data.sh
+. "$bench_dir/data.sh"
+
 die() {
     echo "run.sh: $*" >&2
     exit 1
@@ -120,16 +123,7 @@ done
 rows=()
 wc_rows=()
 for size in $sizes; do
-    data=$data_dir/$size
-    if [[ ! -f $data/master.csv || ! -f $data/ad.csv ]]; then
-        echo "generating $size lines into $data" >&2
-        # Written aside and renamed so an interrupted run never leaves half a data set behind
-        # that a later run would take as complete.
-        rm -rf "$data.partial"
-        "$generator" "$size" "$data.partial" || die "generator failed for size $size"
-        rm -rf "$data"
-        mv "$data.partial" "$data"
-    fi
+    data=$(bench_data "$generator" "$size") || die "generator failed for size $size"
     master=$data/master.csv
     ad=$data/ad.csv
     input_bytes=$(($(file_bytes "$master") + $(file_bytes "$ad")))

@@ -17,6 +17,9 @@ size=${SIZE:-1048560}
 runs=${RUNS:-7}
 callgrind_size=${CALLGRIND_SIZE:-100000}
 
+# shellcheck source=bench/data.sh
+. "$bench_dir/data.sh"
+
 die() {
     echo "write.sh: $*" >&2
     exit 1
@@ -46,23 +49,12 @@ build "$scratch/base"
 new=$root/build/release
 old=$scratch/base/build/release
 
-data_for() {
-    local lines=$1 data=$bench_dir/data/$1
-    if [[ ! -f $data/master.csv || ! -f $data/ad.csv ]]; then
-        echo "generating $lines lines into $data" >&2
-        rm -rf "$data.partial"
-        "$new/bench/bench_generate" "$lines" "$data.partial" >/dev/null || die "generator failed"
-        rm -rf "$data"
-        mv "$data.partial" "$data"
-    fi
-    echo "$data"
-}
 
 median() {
     sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-data=$(data_for "$size")
+data=$(bench_data "$new/bench/bench_generate" "$size") || die "generator failed"
 echo "Write alone, $size lines per file, $runs runs each, $base then this tree in turn"
 echo "(wall seconds / processor seconds):"
 for ((i = 1; i <= runs; i++)); do
@@ -77,7 +69,7 @@ for column in 1 2; do
     echo "median $what: $base $old_median s, this tree $new_median s, ratio $(awk -v o="$old_median" -v n="$new_median" 'BEGIN { printf "%.3f", n / o }')"
 done
 
-data=$(data_for "$callgrind_size")
+data=$(bench_data "$new/bench/bench_generate" "$callgrind_size") || die "generator failed"
 echo "Instructions of one staffmerge-batch run at $callgrind_size lines (callgrind):"
 for build in old new; do
     dir=${!build}

@@ -34,16 +34,6 @@ char SeparatorOf(std::string_view header) {
     return kSeparator;
 }
 
-std::vector<std::string> ComparableNamesOf(std::string_view header, char separator) {
-    std::vector<std::string> names;
-    std::string_view field;
-    while (!header.empty()) {
-        NextField(header, separator, field);
-        names.push_back(ComparableHeaderName(field));
-    }
-    return names;
-}
-
 std::vector<std::string> NamesOf(std::string_view header, char separator) {
     std::vector<std::string> names;
     std::string_view field;
@@ -146,7 +136,10 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
     }
 
     const std::vector<std::string> shown = NamesOf(header, layout.separator);
-    const std::vector<std::string> comparable = ComparableNamesOf(header, layout.separator);
+    std::vector<std::string> comparable;
+    for (const std::string& name : shown) {
+        comparable.push_back(ComparableHeaderName(name));
+    }
     std::vector<RoleColumn> roles;
     bool named = false;
     for (const ColumnRole& role : RolesOf(input)) {
