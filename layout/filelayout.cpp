@@ -34,12 +34,17 @@ char SeparatorOf(std::string_view header) {
     return kSeparator;
 }
 
+// A header line may be any line of any length, a whole file of separators even: only so many of
+// its names are looked at, and only so much of each, far more than any directory tool writes.
+constexpr size_t kMostHeaderColumns = 1024;
+constexpr size_t kLongestHeaderName = 256;
+
 std::vector<std::string> NamesOf(std::string_view header, char separator) {
     std::vector<std::string> names;
     std::string_view field;
-    while (!header.empty()) {
+    while (!header.empty() && names.size() < kMostHeaderColumns) {
         NextField(header, separator, field);
-        names.emplace_back(field);
+        names.emplace_back(field.substr(0, kLongestHeaderName));
     }
     return names;
 }
