@@ -86,5 +86,23 @@ TEST(ColumnsByName, TheCallDecidesTheRuleAndNamesColumns) {
     EXPECT_FALSE(testsupport::Exists(target));
 }
 
+// Written files quote without escaping, so a field with a quote before a ';' cannot be written
+// into one; a comma-separated file may hold one, and is refused before anything is written.
+TEST(ColumnsByName, AFieldNoWrittenFileCouldHoldIsRefusedAtRead) {
+    const testsupport::TempDir dir;
+    const std::string ad = dir.File("ad.csv");
+    testsupport::WriteBytes(ad,
+                            "sAMAccountName,department\r\njmueller,Vertrieb\r\n"
+                            "egross,\"Chef\"; Stab\"\r\n");
+    const std::vector<std::filesystem::path> arguments = {Shape("mitarbeiter.csv"), ad,
+                                                          dir.File("out.csv")};
+    const Outcome outcome = RunBatchMain(arguments);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "staffmerge-batch: " + ad +
+                               ": Zeile 3: ein Feld enthält \";, das sich im Ergebnis nicht "
+                               "schreiben lässt.\n");
+    EXPECT_FALSE(testsupport::Exists(dir.File("out.csv")));
+}
+
 }  // namespace
 }  // namespace staffmerge

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "errors/encodingerror.h"
+#include "errors/error.h"
 #include "fuzz/check.h"
 #include "fuzz/memoryfiles.h"
 #include "layout/columns.h"
@@ -128,6 +129,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Refused for a UTF-16 byte-order mark, which one of the files must open, with nothing
         // left open.
         Check(fuzz::StartsWithUtf16Mark(masterBytes) || fuzz::StartsWithUtf16Mark(adBytes));
+        Check(calls.AllClosed());
+        return 0;
+    } catch (const Error& error) {
+        // A file cut at commas or tabs may hold a field with a quote and ';' in it, which no
+        // written file could hold: refused, with nothing left open.
+        Check(error.Message().find("ein Feld enthält \";") != std::string::npos);
+        Check(masterBytes.find("\";") != std::string::npos ||
+              adBytes.find("\";") != std::string::npos);
         Check(calls.AllClosed());
         return 0;
     }

@@ -46,7 +46,7 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
         WorkerThread splitter([&] {
             const int pieces = 1;  // the other core reads the export meanwhile
             employeeRows.emplace(SplitIntoRows(std::move(employeeList), employees.ColumnCount(),
-                                               pieces, layouts.employeeList));
+                                               pieces, layouts.employeeList, employeeListFile));
         });
         try {
             directoryExport.emplace(ReadSourceFile(directoryExportFile, calls));
@@ -63,7 +63,7 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
                                            rules, directoryExportFile);
     const int pieces = PiecesFor(directoryExport->size);
     put(SplitIntoRows(std::move(*directoryExport), directory.ColumnCount(), pieces,
-                      layouts.directoryExport),
+                      layouts.directoryExport, directoryExportFile),
         directory, layouts.directoryExport);
     return layouts;
 }

@@ -93,9 +93,11 @@ std::vector<Piece> CutIntoPieces(const SourceText& text, int pieces) {
 // them.
 class LineCutter {
 public:
-    LineCutter(const FileLayout& layout, int columns)
+    LineCutter(const FileLayout& layout, int columns, const std::filesystem::path& fileName)
         : separator_(layout.separator),
           fileColumnOf_(layout.fileColumnOf),
+          headerLine_(layout.headerLine),
+          fileName_(fileName),
           cells_(static_cast<size_t>(columns)) {
         if (!fileColumnOf_.empty()) {
             const int last = *std::max_element(fileColumnOf_.begin(), fileColumnOf_.end());
@@ -103,43 +105,69 @@ public:
         }
     }
 
-    std::span<const std::string_view> Cut(std::string_view line) {
+    // The cells of table row `row`.
+    std::span<const std::string_view> Cut(std::string_view line, int row) {
         if (fileColumnOf_.empty()) {
             // Every column is cut, so a short line leaves empty cells and surplus fields are
             // ignored.
             SplitFields(line, separator_, cells_);
-            return cells_;
+        } else {
+            SplitFields(line, separator_, fileCells_);
+            for (size_t column = 0; column < cells_.size(); ++column) {
+                const int from = fileColumnOf_[column];
+                // An empty cell still lies within the line, as the block requires of every cell.
+                cells_[column] =
+                    from < 0 ? line.substr(0, 0) : fileCells_[static_cast<size_t>(from)];
+            }
         }
-        SplitFields(line, separator_, fileCells_);
-        for (size_t column = 0; column < cells_.size(); ++column) {
-            const int from = fileColumnOf_[column];
-            // An empty cell still lies within the line, as the block requires of every cell.
-            cells_[column] = from < 0 ? line.substr(0, 0) : fileCells_[static_cast<size_t>(from)];
+        if (separator_ != kSeparator) {
+            RefuseCellsTheWrittenFilesCannotHold(row);
         }
         return cells_;
     }
 
 private:
+    // Files are written with ';' between fields and quotes that are never escaped: a field that
+    // holds a quote followed by ';' would end there when the file is read back, and the line
+    // would have a field too many. Such a field cannot come from a file cut at ';', which ends a
+    // quoted field at the first such pair, but it can from one cut at tabs or commas. It is
+    // refused at Read, before anything is written, rather than written into a broken line.
+    void RefuseCellsTheWrittenFilesCannotHold(int row) const {
+        static constexpr char kQuoteThenSeparator[] = {kQuote, kSeparator, '\0'};
+        for (const std::string_view cell : cells_) {
+            if (cell.find(kQuoteThenSeparator) != std::string_view::npos) {
+                throw Error(fileName_, "Zeile " + std::to_string(row + headerLine_) +
+                                           ": ein Feld enthält " + kQuoteThenSeparator +
+                                           ", das sich im Ergebnis nicht schreiben lässt");
+            }
+        }
+    }
+
     char separator_;
     const std::vector<int>& fileColumnOf_;
+    int headerLine_;
+    const std::filesystem::path& fileName_;
     std::vector<std::string_view> fileCells_;
     std::vector<std::string_view> cells_;
 };
 
 template <typename StoreRow>
-void SplitLines(char* bytes, size_t size, int columns, const FileLayout& layout,
-                StoreRow storeRow) {
+void SplitLines(char* bytes, size_t size, int columns, int firstRow, const FileLayout& layout,
+                const std::filesystem::path& fileName, StoreRow storeRow) {
     LineReader lines(bytes, size);
-    LineCutter cutter(layout, columns);
+    LineCutter cutter(layout, columns, fileName);
     std::string_view line;
+    int row = firstRow;
     while (lines.Next(line)) {
-        storeRow(line, cutter.Cut(line));
+        storeRow(line, cutter.Cut(line, row++));
     }
 }
 
-void SplitPiece(RowBlock& block, const Piece& piece, const FileLayout& layout) {
+void SplitPiece(RowBlock& block, const Piece& piece, const FileLayout& layout,
+                const std::filesystem::path& fileName) {
     int row = piece.firstRow;
-    SplitLines(block.Bytes() + piece.begin, piece.end - piece.begin, block.Columns(), layout,
+    SplitLines(block.Bytes() + piece.begin, piece.end - piece.begin, block.Columns(),
+               piece.firstRow, layout, fileName,
                [&](std::string_view, std::span<const std::string_view> cells) {
                    block.SetRow(row++, cells);
                });
@@ -196,14 +224,15 @@ int PiecesFor(size_t textSize) {
     return std::min(cores, worthIt);
 }
 
-RowBlock SplitIntoRows(SourceText text, int columns, int pieces, const FileLayout& layout) {
+RowBlock SplitIntoRows(SourceText text, int columns, int pieces, const FileLayout& layout,
+                       const std::filesystem::path& fileName) {
     const int skipped = std::min(layout.headerLine - 1, text.lines);
     const int rows = text.lines - skipped;
     RowBlock block(std::move(text.bytes), columns, static_cast<size_t>(rows));
     if (text.size > RowBlock::kMaxBytesForSetRow) {
         // Beyond 4 GiB the block counts offsets per chunk of rows, which it makes as rows come.
-        SplitLines(block.Bytes() + layout.headerStart, text.size - layout.headerStart, columns,
-                   layout,
+        SplitLines(block.Bytes() + layout.headerStart, text.size - layout.headerStart, columns, 0,
+                   layout, fileName,
                    [&block](std::string_view line, std::span<const std::string_view> cells) {
                        block.AddRow(line, cells);
                    });
@@ -215,10 +244,12 @@ RowBlock SplitIntoRows(SourceText text, int columns, int pieces, const FileLayou
     // The last piece is split on this thread, the others alongside it.
     std::vector<std::unique_ptr<WorkerThread>> workers;
     for (size_t i = 0; i + 1 < cut.size(); ++i) {
-        workers.push_back(std::make_unique<WorkerThread>(
-            [&block, &layout, piece = cut[i]] { SplitPiece(block, piece, layout); }));
+        workers.push_back(
+            std::make_unique<WorkerThread>([&block, &layout, &fileName, piece = cut[i]] {
+                SplitPiece(block, piece, layout, fileName);
+            }));
     }
-    SplitPiece(block, cut.back(), layout);
+    SplitPiece(block, cut.back(), layout, fileName);
     for (const auto& worker : workers) {
         worker->Wait();
     }
