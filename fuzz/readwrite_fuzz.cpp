@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -56,6 +57,14 @@ std::vector<Row> ReferenceRows(const std::string& bytes, int columns, const File
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// Whether a line of the file, its lone CRs dropped as the line rules drop them, holds a quote
+// followed by ';'.
+bool HoldsQuoteBeforeSeparator(const std::string& bytes) {
+    std::string withoutCarriageReturns;
+    std::remove_copy(bytes.begin(), bytes.end(), std::back_inserter(withoutCarriageReturns), '\r');
+    return withoutCarriageReturns.find("\";") != std::string::npos;
 }
 
 bool StartsWithUtf16Mark(std::string_view bytes) {
@@ -135,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A file cut at commas or tabs may hold a field with a quote and ';' in it, which no
         // written file could hold: refused, with nothing left open.
         Check(error.Message().find("ein Feld enthält \";") != std::string::npos);
-        Check(masterBytes.find("\";") != std::string::npos ||
-              adBytes.find("\";") != std::string::npos);
+        Check(fuzz::HoldsQuoteBeforeSeparator(masterBytes) ||
+              fuzz::HoldsQuoteBeforeSeparator(adBytes));
         Check(calls.AllClosed());
         return 0;
     }
