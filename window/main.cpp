@@ -3,10 +3,12 @@
 
 #include "window/applicationversion.h"
 #include "window/mainwindow.h"
+#include "window/startfolder.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     staffmerge::SetApplicationVersion();
+    staffmerge::MoveToFolderToWorkIn();
     // The icon the desktop entry installs; on Windows the program's own icon resource serves.
     if (const QIcon icon = QIcon::fromTheme(QStringLiteral("staffmerge")); !icon.isNull()) {
         QApplication::setWindowIcon(icon);
