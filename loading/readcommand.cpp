@@ -22,15 +22,12 @@ FileLayout LayoutOfText(const SourceText& text, InputFile input, const StringTab
 ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
                         const std::filesystem::path& directoryExportFile, StringTable& employees,
                         StringTable& directory, SystemCalls& calls, const TableChanged& changed,
-                        const ColumnRules& rules, const TableLaidOut& laidOut) {
+                        const ColumnRules& rules) {
     ReadLayouts layouts;
     auto put = [&](RowBlock rows, StringTable& table, const FileLayout& layout) {
-        if (laidOut) {
-            laidOut(table, layout);
-        }
         PutRowsIntoTable(std::move(rows), table);
         if (changed) {
-            changed(table);
+            changed(table, layout);
         }
     };
     SourceText employeeList = ReadSourceFile(employeeListFile, calls);

@@ -9,12 +9,9 @@
 
 namespace staffmerge {
 
-// Told right after a table took the rows of its file, so that a view of it can follow; a table
-// that keeps its rows is not mentioned.
-using TableChanged = std::function<void(const StringTable& table)>;
-
-// Told right before a table takes the rows of its file, with the layout they were taken in.
-using TableLaidOut = std::function<void(const StringTable& table, const FileLayout& layout)>;
+// Told right after a table took the rows of its file, with the layout they were taken in, so that
+// a view of it can follow; a table that keeps its rows is not mentioned.
+using TableChanged = std::function<void(const StringTable& table, const FileLayout& layout)>;
 
 // The layouts the two files were read in.
 struct ReadLayouts {
@@ -28,7 +25,6 @@ struct ReadLayouts {
 ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
                         const std::filesystem::path& directoryExportFile, StringTable& employees,
                         StringTable& directory, SystemCalls& calls = RealSystemCalls(),
-                        const TableChanged& changed = {}, const ColumnRules& rules = {},
-                        const TableLaidOut& laidOut = {});
+                        const TableChanged& changed = {}, const ColumnRules& rules = {});
 
 }  // namespace staffmerge

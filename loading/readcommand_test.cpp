@@ -94,7 +94,7 @@ TEST_F(ReadCommandTest, TellsOfEachTableThatChangedOnceItHasChanged) {
         employees = StringTable(3);
         directory = StringTable(15);
         std::vector<std::string> told;
-        const TableChanged changed = [&](const StringTable& table) {
+        const TableChanged changed = [&](const StringTable& table, const FileLayout&) {
             const std::string rows = std::to_string(table.RowCount()) + " rows, ";
             if (&table == &employees) {
                 told.push_back("employees: " + rows + std::string(table.Cell(2, 1)));

@@ -217,22 +217,19 @@ void MainWindow::OnReadClicked() {
     // A grid starts afresh only when its own table changes: a failed export leaves the employee
     // list loaded and shown, and the directory grid as it was, selection and all.
     bool changed = false;
-    const FileLayout* laidOut = nullptr;
     RunCommand(this, [&] {
-        ReadCommand(
-            employeeList, directoryExport, employees_, directory_, RealSystemCalls(),
-            [&](const StringTable& table) {
-                if (!changed) {
-                    ForgetJoin();
-                }
-                changed = true;
-                const bool employees = &table == &employees_;
-                (employees ? employeeLayout_ : directoryLayout_) = *laidOut;
-                TableModel* model = employees ? employeeModel_ : directoryModel_;
-                model->Show(table);
-                model->SetHeaderToolTips(HeaderToolTips(*laidOut, table.ColumnCount()));
-            },
-            {}, [&](const StringTable&, const FileLayout& layout) { laidOut = &layout; });
+        ReadCommand(employeeList, directoryExport, employees_, directory_, RealSystemCalls(),
+                    [&](const StringTable& table, const FileLayout& layout) {
+                        if (!changed) {
+                            ForgetJoin();
+                        }
+                        changed = true;
+                        const bool employees = &table == &employees_;
+                        (employees ? employeeLayout_ : directoryLayout_) = layout;
+                        TableModel* model = employees ? employeeModel_ : directoryModel_;
+                        model->Show(table);
+                        model->SetHeaderToolTips(HeaderToolTips(layout, table.ColumnCount()));
+                    });
     });
     if (changed) {
         ShowCounts({});
