@@ -6,7 +6,12 @@
 #include <QString>
 #include <filesystem>
 
+#include "testsupport/subprocess.h"
 #include "testsupport/tempdir.h"
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 namespace staffmerge {
 namespace {
@@ -49,6 +54,20 @@ TEST(MayWriteIn, AsksTheFileSystemAndLeavesNothingBehind) {
     EXPECT_TRUE(QDir(folder).isEmpty());
     EXPECT_FALSE(MayWriteIn(folder + "/not-there"));
 }
+
+#if !defined(_WIN32)
+// A read-only folder's attribute denies nothing on Windows, where the access list decides; on
+// Linux its mode does, for anyone but root.
+TEST(MayWriteIn, NotInAFolderTheUserMayNotWriteIn) {
+    const TempDir dir;
+    const std::string folder = dir.File("program");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const int mayWrite = testsupport::RunInChildUnprivileged(
+        [&] { return MayWriteIn(QString::fromStdString(folder)) ? 1 : 0; });
+    EXPECT_EQ(mayWrite, 0);
+}
+#endif
 
 }  // namespace
 }  // namespace staffmerge
