@@ -49,7 +49,6 @@ build "$scratch/base"
 new=$root/build/release
 old=$scratch/base/build/release
 
-
 median() {
     sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }

@@ -19,8 +19,9 @@ bool IsSameFolder(const QString& one, const QString& other) {
 QString FolderToWorkIn(const QString& startFolder, const QString& programFolder,
                        const QString& documentsFolder,
                        const std::function<bool(const QString&)>& mayWriteIn) {
-    if (!IsSameFolder(startFolder, programFolder) || documentsFolder.isEmpty() ||
-        !QFileInfo(documentsFolder).isDir() || mayWriteIn(startFolder)) {
+    // An unknown Documents folder comes as an empty name, which is no folder either.
+    if (!IsSameFolder(startFolder, programFolder) || !QFileInfo(documentsFolder).isDir() ||
+        mayWriteIn(startFolder)) {
         return startFolder;
     }
     return documentsFolder;
