@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/batchrun_test.h"
+#include "testsupport/fixedlayoutfiles.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -24,6 +25,83 @@ Outcome Merge(std::vector<std::string> options, const std::string& master, const
     options.insert(options.end(), {Shape(master), Shape(ad), target});
     const std::vector<std::filesystem::path> arguments(options.begin(), options.end());
     return RunBatchMain(arguments);
+}
+
+Outcome MergeFiles(const testsupport::TempDir& dir, const std::string& employeeList,
+                   const std::string& directoryExport, std::vector<std::string> options = {}) {
+    testsupport::WriteBytes(dir.File("m.csv"), employeeList);
+    testsupport::WriteBytes(dir.File("ad.csv"), directoryExport);
+    options.insert(options.end(), {dir.File("m.csv"), dir.File("ad.csv"), dir.File("out.csv")});
+    const std::vector<std::filesystem::path> arguments(options.begin(), options.end());
+    return RunBatchMain(arguments);
+}
+
+TEST(ColumnsByName, FilesInTheFixedLayoutMergeAsTheyDoByPosition) {
+    for (const testsupport::FixedLayoutPair& pair : testsupport::FixedLayoutPairs()) {
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{}, std::vector<std::string>{"--columns=positions"}}) {
+            SCOPED_TRACE(pair.name + (options.empty() ? "" : ", by position"));
+            const testsupport::TempDir dir;
+            const Outcome outcome =
+                MergeFiles(dir, pair.employeeList, pair.directoryExport, options);
+            EXPECT_EQ(outcome.status, 0);
+            EXPECT_EQ(outcome.out, "Fertig\n");
+            EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")), testsupport::kFixedLayoutMerged);
+        }
+    }
+}
+
+// Headers that name their columns elsewhere than the fixed layout has them, in shapes found in
+// exports of real directories, each with what is said of it.
+TEST(ColumnsByName, HeadersThatNameTheirColumnsElsewhereMerge) {
+    const std::string annaMerged = testsupport::kFixedLayoutMerged;
+    const struct {
+        std::string name;
+        std::string employeeList;
+        std::string directoryExport;
+        std::string merged;
+        // What is said before "Fertig": the file (m.csv or ad.csv) and the notice.
+        std::vector<std::pair<std::string, std::string>> notices;
+    } cases[] = {
+        {"an employee list by name whose name column no table knows",
+         "Logon;Firma;Vollname\r\nanna;ACME;Anna Alt\r\n",
+         testsupport::kFixedLayoutExport,
+         annaMerged,
+         {{"m.csv", "Keine Spalte für Name benannt, es gilt Spalte 3 „Vollname“"}}},
+        // The 2nd column holds surnames: read by position, Bob Alt would be merged with Anna's
+        // entry, and Anna with nobody.
+        {"an export whose logon column is its 3rd, after the surnames",
+         testsupport::kFixedLayoutEmployeeList + "ACME;Bob Alt;Alt\r\n",
+         "GivenName,Surname,SamAccountName,Department,EmailAddress\r\n"
+         "Anna,Alt,anna,IT,a@x\r\nEva,Bob,bob,HR,e@x\r\n",
+         annaMerged,
+         {{"ad.csv", "Keine Spalte für Stellenbezeichnung, sie bleibt leer"},
+          {"ad.csv", "Keine Spalte für Vorgesetzter, sie bleibt leer"},
+          {"ad.csv", "Keine Spalte für Telefon, sie bleibt leer"},
+          {"ad.csv", "Keine Spalte für Mobiltelefon, sie bleibt leer"}}},
+        {"an LDAP listing with uid at the logon's place and mail off its place",
+         testsupport::kFixedLayoutEmployeeList,
+         "dn,uid,cn,sn,givenName,mail\n\"uid=anna,ou=people\",anna,Anna Alt,Alt,Anna,a@x\n",
+         "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+         "Primary SMTP Address\r\nACME;Anna Alt;anna;\"\";\"\";\"\";\"\";\"\";\"a@x\";\r\n",
+         {{"ad.csv", "Keine Spalte für Abteilung, sie bleibt leer"},
+          {"ad.csv", "Keine Spalte für Stellenbezeichnung, sie bleibt leer"},
+          {"ad.csv", "Keine Spalte für Vorgesetzter, sie bleibt leer"},
+          {"ad.csv", "Keine Spalte für Telefon, sie bleibt leer"},
+          {"ad.csv", "Keine Spalte für Mobiltelefon, sie bleibt leer"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempDir dir;
+        const Outcome outcome = MergeFiles(dir, c.employeeList, c.directoryExport);
+        EXPECT_EQ(outcome.status, 0);
+        std::string notices;
+        for (const auto& [file, notice] : c.notices) {
+            notices += dir.File(file) + ": " + notice + "\n";
+        }
+        EXPECT_EQ(outcome.out, notices + "Fertig\n");
+        EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")), c.merged);
+    }
 }
 
 // Each export as a directory tool writes it, merged with the employee list it belongs to.

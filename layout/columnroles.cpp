@@ -4,6 +4,7 @@
 #include <array>
 
 #include "layout/columns.h"
+#include "texttools/textencoding.h"
 
 namespace staffmerge {
 namespace {
@@ -12,9 +13,9 @@ namespace {
 // Get-ADUser properties, the directory's own LDAP attribute names, a cloud directory's user
 // download, the column names of this program's merged file, and the German ones of exports
 // made by hand.
-constexpr std::array<std::string_view, 8> kLogonNames = {
-    "samaccountname", "logon",        "logonname", "login",
-    "anmeldename",    "benutzername", "username",  "benutzer"};
+constexpr std::array<std::string_view, 9> kLogonNames = {
+    "samaccountname", "logon",    "logonname", "login", "anmeldename",
+    "benutzername",   "username", "benutzer",  "uid"};
 // A cloud directory's download has no logon name of the local directory, only the sign-in name.
 constexpr std::array<std::string_view, 2> kSignInNames = {"userprincipalname", "upn"};
 
@@ -28,9 +29,9 @@ constexpr std::array<std::string_view, 5> kTitleNames = {"title", "jobtitle", "p
                                                          "stellenbezeichnung", "funktion"};
 constexpr std::array<std::string_view, 3> kManagerNames = {"manager", "vorgesetzter",
                                                            "vorgesetzte"};
-constexpr std::array<std::string_view, 7> kTelephoneNames = {
-    "telephonenumber", "officephone", "telephone",    "phone",
-    "businessphone",   "telefon",     "telefonnummer"};
+constexpr std::array<std::string_view, 9> kTelephoneNames = {
+    "telephonenumber", "officephone",    "telephone", "phone",        "phonenumber",
+    "businessphone",   "businessphones", "telefon",   "telefonnummer"};
 constexpr std::array<std::string_view, 6> kMobileNames = {
     "mobile", "mobilephone", "mobilephonenumber", "mobiltelefon", "mobil", "handy"};
 constexpr std::array<std::string_view, 6> kMailNames = {
@@ -79,6 +80,14 @@ std::string ComparableHeaderName(std::string_view name) {
         comparable.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     }
     return comparable;
+}
+
+std::vector<std::string> ComparableForms(std::string_view typed) {
+    std::vector<std::string> forms = {ComparableHeaderName(typed)};
+    if (const std::optional<std::string> ansi = AnsiFromUtf8(typed); ansi && *ansi != typed) {
+        forms.push_back(ComparableHeaderName(*ansi));
+    }
+    return forms;
 }
 
 }  // namespace staffmerge

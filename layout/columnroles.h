@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace staffmerge {
 
@@ -30,5 +31,10 @@ struct ColumnRole {
 // A header name as it is compared: ASCII letters in lower case, without blanks, '-' and '_'.
 // Bytes beyond ASCII stay as they are, so names in any encoding compare by their bytes.
 [[nodiscard]] std::string ComparableHeaderName(std::string_view name);
+
+// The forms a name typed by the user is compared in: as typed (UTF-8), and as a file in the
+// system's ANSI code page would hold it, so a name typed with an umlaut finds a Windows-1252
+// header's column.
+[[nodiscard]] std::vector<std::string> ComparableForms(std::string_view typed);
 
 }  // namespace staffmerge

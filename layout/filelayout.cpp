@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "texttools/nextfield.h"
+#include "layout/headerroles.h"
+#include "texttools/textencoding.h"
 
 namespace staffmerge {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Windows PowerShell's Export-Csv starts with this line unless told not to.
 constexpr std::string_view kTypeLine = "#TYPE ";
+// The separators a header without ';' is tried with, in this order.
+constexpr char kOtherSeparators[] = {'\t', ','};
 
 // The line that starts at byte `start`, without its line end.
 std::string_view LineAt(std::string_view text, size_t start) {
@@ -21,80 +24,75 @@ std::string_view LineAt(std::string_view text, size_t start) {
     return line;
 }
 
-char SeparatorOf(std::string_view header) {
-    if (header.find(kSeparator) != std::string_view::npos) {
-        return kSeparator;
-    }
-    if (header.find('\t') != std::string_view::npos) {
-        return '\t';
-    }
-    if (header.find(',') != std::string_view::npos) {
-        return ',';
-    }
-    return kSeparator;
+// Where the line after the one starting at `start` starts, or the text's end.
+size_t NextLineStart(std::string_view text, size_t start) {
+    const size_t lineEnd = text.find('\n', std::min(start, text.size()));
+    return lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
 }
 
-// A header line may be any line of any length, a whole file of separators even: only so many of
-// its names are looked at, and only so much of each, far more than any directory tool writes.
-constexpr size_t kMostHeaderColumns = 1024;
-constexpr size_t kLongestHeaderName = 256;
+// A header line cut at one separator, and the columns it names.
+struct HeaderReading {
+    char separator = kSeparator;
+    HeaderNames names;
+    std::vector<RoleColumn> roles;
+};
 
-std::vector<std::string> NamesOf(std::string_view header, char separator) {
-    std::vector<std::string> names;
-    std::string_view field;
-    while (!header.empty() && names.size() < kMostHeaderColumns) {
-        NextField(header, separator, field);
-        names.emplace_back(field.substr(0, kLongestHeaderName));
-    }
-    return names;
+HeaderReading ReadingAt(std::string_view header, char separator, InputFile input,
+                        const ColumnRules& rules) {
+    HeaderReading reading{separator, HeaderNamesOf(header, separator), {}};
+    reading.roles = RoleColumnsOf(reading.names, input, rules);
+    return reading;
 }
 
-const NamedColumn* NamedFor(const ColumnRules& rules, InputFile input, const ColumnRole& role) {
-    const auto named =
-        std::find_if(rules.named.begin(), rules.named.end(), [&](const NamedColumn& column) {
-            return column.input == input && column.role == role.key;
-        });
-    return named == rules.named.end() ? nullptr : &*named;
+// A single name cannot say where a file's columns stand, whichever it is.
+bool MovesAFile(const HeaderReading& reading) {
+    return reading.names.shown.size() > 1 && MovesOffTheFixedLayout(reading.roles);
 }
 
-// The columns whose names are among `wanted`, the first of them taken, the others kept aside.
-void FindColumns(RoleColumn& found, const std::vector<std::string>& comparable,
-                 const std::vector<std::string>& shown, auto wanted) {
-    for (size_t column = 0; column < comparable.size(); ++column) {
-        if (!wanted(comparable[column])) {
-            continue;
-        }
-        HeaderColumn match{static_cast<int>(column), shown[column]};
-        if (found.taken.column < 0) {
-            found.taken = std::move(match);
-        } else {
-            found.others.push_back(std::move(match));
+// The header cut at ';', unless it holds none and, cut at another separator, names the logon
+// column, or by the sign-in name moves the file off the fixed layout; and the row below it does
+// not hold more ';' than that separator, as a title line above rows cut at ';' would.
+HeaderReading ReadingOf(std::string_view header, std::string_view firstRow, InputFile input,
+                        const ColumnRules& rules) {
+    if (header.find(kSeparator) == std::string_view::npos) {
+        for (const char separator : kOtherSeparators) {
+            if (header.find(separator) == std::string_view::npos ||
+                std::count(firstRow.begin(), firstRow.end(), separator) <
+                    std::count(firstRow.begin(), firstRow.end(), kSeparator)) {
+                continue;
+            }
+            HeaderReading reading = ReadingAt(header, separator, input, rules);
+            if (NamesLogonColumn(reading.roles) || MovesAFile(reading)) {
+                return reading;
+            }
         }
     }
-}
-
-bool AmongNames(std::span<const std::string_view> names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return ReadingAt(header, kSeparator, input, rules);
 }
 
 // Each role's column in its place, the file's other columns in the places left, in their order.
-std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, int fileColumns, int tableColumns) {
+// A role the header names no column for keeps its place empty, but in the employee list, whose
+// every column is a role's: there it takes the next column no role took, so no data is dropped.
+std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, InputFile input, int fileColumns,
+                          int tableColumns) {
     std::vector<int> fileColumnOf(static_cast<size_t>(tableColumns), -1);
-    std::vector<bool> rolePlace(static_cast<size_t>(tableColumns), false);
+    std::vector<bool> keptEmpty(static_cast<size_t>(tableColumns), false);
     std::vector<bool> taken(static_cast<size_t>(fileColumns), false);
     for (const RoleColumn& found : roles) {
         if (found.role->column >= tableColumns) {
             continue;
         }
-        rolePlace[static_cast<size_t>(found.role->column)] = true;
+        const auto place = static_cast<size_t>(found.role->column);
         if (found.taken.column >= 0) {
-            fileColumnOf[static_cast<size_t>(found.role->column)] = found.taken.column;
+            fileColumnOf[place] = found.taken.column;
             taken[static_cast<size_t>(found.taken.column)] = true;
+        } else {
+            keptEmpty[place] = input != InputFile::kEmployeeList;
         }
     }
     int next = 0;
-    for (size_t place = 0; place < rolePlace.size(); ++place) {
-        if (rolePlace[place]) {
+    for (size_t place = 0; place < fileColumnOf.size(); ++place) {
+        if (keptEmpty[place] || fileColumnOf[place] >= 0) {
             continue;
         }
         while (next < fileColumns && taken[static_cast<size_t>(next)]) {
@@ -114,12 +112,67 @@ std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, int fileColumns,
     return fileColumnOf;
 }
 
+// The roles of the employee list that took a column no name gave them.
+void MarkUnnamedColumns(std::vector<RoleColumn>& roles, const std::vector<int>& fileColumnOf,
+                        const HeaderNames& names) {
+    for (RoleColumn& found : roles) {
+        const auto place = static_cast<size_t>(found.role->column);
+        if (found.taken.column >= 0 || place >= fileColumnOf.size() || fileColumnOf[place] < 0) {
+            continue;
+        }
+        const int column = fileColumnOf[place];
+        found.taken = HeaderColumn{column, names.shown[static_cast<size_t>(column)]};
+        found.unnamed = true;
+    }
+}
+
 std::string Quoted(std::string_view name) {
-    return "\xE2\x80\x9E" + std::string(name) + "\xE2\x80\x9C";
+    return "\xE2\x80\x9E" + Utf8ForDisplay(name) + "\xE2\x80\x9C";
 }
 
 std::string Described(const HeaderColumn& column) {
     return "Spalte " + std::to_string(column.column + 1) + " " + Quoted(column.name);
+}
+
+void ThrowForNamedColumnsNotFound(const std::vector<RoleColumn>& roles, InputFile input,
+                                  const ColumnRules& rules, const std::filesystem::path& fileName) {
+    for (const RoleColumn& found : roles) {
+        if (!found.namedOnCommandLine || found.taken.column >= 0) {
+            continue;
+        }
+        // The later of two names for a role counts, as when it was looked for.
+        const auto named = std::find_if(
+            rules.named.rbegin(), rules.named.rend(),
+            [&](const NamedColumn& c) { return c.input == input && c.role == found.role->key; });
+        throw ColumnNotFoundError(fileName, "Keine Spalte " + Quoted(named->headerName) +
+                                                " in der Kopfzeile, genannt für " +
+                                                std::string(found.role->label));
+    }
+}
+
+std::string OptionNamingTheLogon(InputFile input) {
+    return input == InputFile::kEmployeeList ? "--master-column=logon=NAME"
+                                             : "--ad-column=logon=NAME";
+}
+
+// A file cut at ';' whose header and first row hold no ';' but another separator has lines of
+// one field: read so it merges nobody, and the user should hear why.
+void RemarkOnLinesOfOneField(FileLayout& layout, std::string_view text, size_t headerStart,
+                             std::string_view header, InputFile input) {
+    const std::string_view firstRow = LineAt(text, NextLineStart(text, headerStart));
+    for (const char separator : kOtherSeparators) {
+        const auto holds = [separator](std::string_view line) {
+            return line.find(kSeparator) == std::string_view::npos &&
+                   line.find(separator) != std::string_view::npos;
+        };
+        if (holds(header) && (firstRow.empty() || holds(firstRow))) {
+            layout.remarks.push_back(
+                std::string("Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch ") +
+                (separator == ',' ? "Kommas" : "Tabulatoren") +
+                "; welche Spalte den Anmeldenamen hält, sagt " + OptionNamingTheLogon(input));
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -129,67 +182,55 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
     FileLayout layout;
     const size_t markSize = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     std::string_view header = LineAt(text, markSize);
+    size_t headerStart = 0;
+    const size_t next = NextLineStart(text, markSize);
+    HeaderReading reading = ReadingOf(header, LineAt(text, next), input, rules);
     if (header.starts_with(kTypeLine)) {
-        const size_t lineEnd = text.find('\n', markSize);
-        layout.headerStart = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
-        layout.headerLine = 2;
-        header = LineAt(text, layout.headerStart);
+        // The type line is PowerShell's only when a header follows it; otherwise it is the
+        // header row, as the first line of a file always is.
+        HeaderReading below =
+            ReadingOf(LineAt(text, next), LineAt(text, NextLineStart(text, next)), input, rules);
+        if (NamesAnyRole(below.roles)) {
+            headerStart = next;
+            header = LineAt(text, next);
+            reading = std::move(below);
+        }
     }
-    layout.separator = SeparatorOf(header);
+
     if (rules.rule == ColumnRule::kByPosition) {
+        // Asked for, the fixed layout is taken as it stands: cut at ';', every line a row.
+        const RoleColumn& logon = reading.roles.front();
+        if (reading.names.shown.size() > 1 && NamesLogonColumn(reading.roles) &&
+            logon.taken.column != logon.role->column) {
+            layout.remarks.push_back(
+                "Spalten nach Position verlangt, doch die Kopfzeile nennt den Anmeldenamen in " +
+                Described(logon.taken));
+        }
         return layout;
     }
 
-    const std::vector<std::string> shown = NamesOf(header, layout.separator);
-    std::vector<std::string> comparable;
-    for (const std::string& name : shown) {
-        comparable.push_back(ComparableHeaderName(name));
-    }
-    std::vector<RoleColumn> roles;
-    bool named = false;
-    for (const ColumnRole& role : RolesOf(input)) {
-        RoleColumn found{&role, {}, {}};
-        if (const NamedColumn* column = NamedFor(rules, input, role)) {
-            named = true;
-            const std::string wanted = ComparableHeaderName(column->headerName);
-            FindColumns(found, comparable, shown,
-                        [&](const std::string& name) { return name == wanted; });
-            if (found.taken.column < 0) {
-                throw ColumnNotFoundError(fileName, "Keine Spalte " + Quoted(column->headerName) +
-                                                        " in der Kopfzeile, genannt für " +
-                                                        std::string(role.label));
-            }
-        } else {
-            FindColumns(found, comparable, shown, [&](const std::string& name) {
-                return AmongNames(role.headerNames, name);
-            });
-            if (found.taken.column < 0) {
-                FindColumns(found, comparable, shown, [&](const std::string& name) {
-                    return AmongNames(role.lastResortNames, name);
-                });
-            }
+    ThrowForNamedColumnsNotFound(reading.roles, input, rules, fileName);
+    const bool namedOnCommandLine =
+        std::any_of(reading.roles.begin(), reading.roles.end(),
+                    [](const RoleColumn& found) { return found.namedOnCommandLine; });
+    layout.separator = reading.separator;
+    layout.headerStart = headerStart;
+    layout.headerLine = headerStart > 0 ? 2 : 1;
+    layout.byName = rules.rule == ColumnRule::kByName || namedOnCommandLine || MovesAFile(reading);
+    if (!layout.byName) {
+        if (layout.separator == kSeparator) {
+            RemarkOnLinesOfOneField(layout, text, std::max(headerStart, markSize), header, input);
         }
-        roles.push_back(std::move(found));
+        return layout;
     }
-    // The logon name comes first: without it a file merges nobody, whatever else it names.
-    const bool namesLogon = roles.front().taken.column >= 0;
-    const bool namesAnother = std::any_of(roles.begin() + 1, roles.end(),
-                                          [](const RoleColumn& r) { return r.taken.column >= 0; });
-    // A file whose named columns all stand where the design has them is in the design's layout,
-    // whatever it calls its other columns: it is read by position, as it always was.
-    const bool movesAColumn = std::any_of(roles.begin(), roles.end(), [](const RoleColumn& r) {
-        return r.taken.column >= 0 && r.taken.column != r.role->column;
-    });
-    layout.byName =
-        rules.rule == ColumnRule::kByName || named || (namesLogon && namesAnother && movesAColumn);
-    if (layout.byName) {
-        layout.fileColumnOf = PlacesOf(roles, static_cast<int>(shown.size()), tableColumns);
-        layout.roles = std::move(roles);
-        if (!layout.fileColumnOf.empty()) {
-            // The header row is a new one: it loses the mark, which would otherwise stick to
-            // the name of whichever column lands first.
-            layout.headerStart = std::max(layout.headerStart, markSize);
-        }
+    layout.fileColumnOf =
+        PlacesOf(reading.roles, input, static_cast<int>(reading.names.shown.size()), tableColumns);
+    MarkUnnamedColumns(reading.roles, layout.fileColumnOf, reading.names);
+    layout.roles = std::move(reading.roles);
+    if (!layout.fileColumnOf.empty()) {
+        // The header row is a new one: it loses the mark, which would otherwise stick to the name
+        // of whichever column lands first.
+        layout.headerStart = std::max(layout.headerStart, markSize);
     }
     return layout;
 }
@@ -200,12 +241,16 @@ std::vector<std::string> LayoutNotices(const FileLayout& layout) {
         const std::string label(found.role->label);
         if (found.taken.column < 0) {
             notices.push_back("Keine Spalte für " + label + ", sie bleibt leer");
+        } else if (found.unnamed) {
+            notices.push_back("Keine Spalte für " + label + " benannt, es gilt " +
+                              Described(found.taken));
         }
         for (const HeaderColumn& other : found.others) {
             notices.push_back(label + " mehrfach benannt, es gilt " + Described(found.taken) +
                               ", nicht " + Described(other));
         }
     }
+    notices.insert(notices.end(), layout.remarks.begin(), layout.remarks.end());
     return notices;
 }
 

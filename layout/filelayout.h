@@ -14,11 +14,11 @@ namespace staffmerge {
 
 // Which places a file's columns are taken from.
 enum class ColumnRule {
-    // By name when the header names the logon column and one more that the merge uses, and one
-    // of them stands elsewhere than the design has it; by position otherwise.
+    // By name only when the header plainly names columns off their places in the fixed layout
+    // (LayoutOf says when); by position otherwise.
     kAuto,
     kByName,      // by the header's names, wherever they stand
-    kByPosition,  // at the design's places
+    kByPosition,  // at the fixed layout's places, cut at ';', the first line the header
 };
 
 // A column of a file that the user names for a role, for a header whose name for it is not one
@@ -42,11 +42,17 @@ struct HeaderColumn {
 };
 
 // Where the header names a role's column: `taken.column` is -1 when it names none; `others` are
-// the further columns it names for it, which the first one wins over.
+// the further columns it names for it, which the one taken wins over.
 struct RoleColumn {
     const ColumnRole* role = nullptr;
     HeaderColumn taken;
     std::vector<HeaderColumn> others;
+    bool namedOnCommandLine = false;
+    // Found by the sign-in name, for want of a logon name.
+    bool bySignInName = false;
+    // Named by no header name: the column is one the header left to no role, taken in order so
+    // that an employee list read by name keeps all its data.
+    bool unnamed = false;
 };
 
 // How a file's lines become a table's rows.
@@ -62,6 +68,8 @@ struct FileLayout {
     std::vector<int> fileColumnOf;
     // Read by name: each role of the input, in the order of RolesOf.
     std::vector<RoleColumn> roles;
+    // What else the user should know of how the file was read, one line each.
+    std::vector<std::string> remarks;
 };
 
 // A column named on the command line that the file's header does not have.
@@ -71,14 +79,20 @@ public:
 };
 
 // The layout of a file that starts with `text`, loaded into a table of `tableColumns` columns.
-// The header is its first line, or its second after a PowerShell type line ("#TYPE ..."). Its
-// separator is ';', or when the header holds none, a tab or a ',' that it holds. Throws
-// ColumnNotFoundError, naming `fileName`, for a column in `rules.named` that the header lacks.
+// The fixed layout, cut at ';' with the first line as the header, wins every doubt:
+// - the separator is ';' unless the header holds none and, cut at a tab or a ',', names the
+//   logon column (the sign-in name only where it reads the file by name);
+// - the header is the second line only after a PowerShell type line ("#TYPE ...") followed by a
+//   line that names a column;
+// - the file is read by name only when its header names columns off their fixed places
+//   (MovesOffTheFixedLayout), or the rule or a named column says so.
+// Throws ColumnNotFoundError, naming `fileName`, for a column in `rules.named` that the header
+// lacks.
 [[nodiscard]] FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
                                   const ColumnRules& rules, const std::filesystem::path& fileName);
 
-// What the user should know of a layout read by name: one line for each role the header names no
-// column for, and one for each role it names more than one for.
+// What the user should know of a layout: read by name, one line for each role the header names no
+// column for, took a column for without naming it, or names more than one for; then its remarks.
 [[nodiscard]] std::vector<std::string> LayoutNotices(const FileLayout& layout);
 
 }  // namespace staffmerge

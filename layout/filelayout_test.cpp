@@ -42,6 +42,89 @@ struct LayoutCase {
     size_t headerStart = 0;
 };
 
+// Files that merge right in the fixed layout, whose header lines look like something else: each is
+// read as it always was, cut at ';' with its first line as the header row.
+TEST(LayoutOf, KeepsFilesInTheFixedLayoutWhateverTheirFirstLineLooksLike) {
+    const std::string exportRow = "\r\nAnna Alt;anna;;;;;;;;IT;;;;;a@x\r\n";
+    const struct {
+        std::string name;
+        std::string text;
+        InputFile input;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"a title line with a comma",
+         "Mitarbeiterliste, Stand 1.5.2024\r\nACME;Anna Alt;anna\r\n",
+         InputFile::kEmployeeList,
+         {}},
+        {"a title line with tabs",
+         "Liste\tMai\r\nACME;Anna Alt;anna\r\n",
+         InputFile::kEmployeeList,
+         {}},
+        {"a title line whose first word is a logon name",
+         "Benutzer, Stand Mai" + exportRow,
+         InputFile::kDirectoryExport,
+         {}},
+        {"an unknown logon name beside a spare sign-in column",
+         "Firma;Name;Kennung;UPN\r\nACME;Anna Alt;anna;anna@x.example\r\n",
+         InputFile::kEmployeeList,
+         {}},
+        {"the logon named twice, once at its place",
+         "Firma;Benutzer;Anmeldename\r\nACME;Anna Alt;anna\r\n",
+         InputFile::kEmployeeList,
+         {}},
+        {"a header of values", "ACME;Anna Alt;anna\r\n", InputFile::kEmployeeList, {}},
+        {"an empty first line", "\r\nACME;Anna Alt;anna\r\n", InputFile::kEmployeeList, {}},
+        {"a quoted header",
+         "\"Firma\";\"Name\";\"Logon\"\r\nACME;Anna Alt;anna\r\n",
+         InputFile::kEmployeeList,
+         {}},
+        {"a header of a single field, a logon name",
+         "Anmeldename" + exportRow,
+         InputFile::kDirectoryExport,
+         {}},
+        {"a header of a single field, a name",
+         "Mitarbeiter\r\nACME;Anna Alt;anna\r\n",
+         InputFile::kEmployeeList,
+         {}},
+        {"a first line like PowerShell's type line above rows",
+         "#TYPE Liste\r\nACME;Anna;anna\r\n",
+         InputFile::kEmployeeList,
+         {}},
+        {"the fixed layout's own names",
+         "Name;Logon;V;N;B;S;O;P;L;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+         "Primary SMTP Address" +
+             exportRow,
+         InputFile::kDirectoryExport,
+         {}},
+        {"the logon at its place, the title named at its place and off it",
+         "Name;Logon;Title;N;B;S;O;P;L;Department;Job Title;Manager;Telephone;Mobile;Mail" +
+             exportRow,
+         InputFile::kDirectoryExport,
+         {}},
+        {"the sign-in name alone, off the logon's place",
+         "UPN;Logon-Name?;V\r\nanna@x;Anna;x\r\n",
+         InputFile::kDirectoryExport,
+         {}},
+        {"lines of one field, cut at commas",
+         "Firma,Name,sam\r\nACME,Anna Alt,anna\r\n",
+         InputFile::kEmployeeList,
+         {"Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch Kommas; welche "
+          "Spalte den Anmeldenamen hält, sagt --master-column=logon=NAME"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int tableColumns = c.input == InputFile::kEmployeeList ? columns::kEmployeeColumns
+                                                                     : columns::kDirectoryColumns;
+        const FileLayout layout = LayoutOf(c.text, c.input, tableColumns, {}, "in.csv");
+        EXPECT_EQ(layout.separator, ';');
+        EXPECT_FALSE(layout.byName);
+        EXPECT_TRUE(layout.fileColumnOf.empty());
+        EXPECT_EQ(layout.headerStart, 0u);
+        EXPECT_EQ(layout.headerLine, 1);
+        EXPECT_EQ(LayoutNotices(layout), c.notices);
+    }
+}
+
 TEST(LayoutOf, FindsTheColumnsTheToolsName) {
     const std::string bom = "\xEF\xBB\xBF";
     const ColumnRules byPosition{ColumnRule::kByPosition, {}};
@@ -88,14 +171,48 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
          false,
          {},
          {}},
-        {"a header naming no logon",
+        {"a header naming no logon: no reason to cut at commas, and that is said",
          "Name,Department,mail\n",
          InputFile::kDirectoryExport,
          {},
-         ',',
+         ';',
          false,
          {},
-         {}},
+         {"Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch Kommas; welche Spalte "
+          "den Anmeldenamen hält, sagt --ad-column=logon=NAME"}},
+        {"the logon alone, off its place",
+         "GivenName,Surname,SamAccountName\r\n",
+         InputFile::kDirectoryExport,
+         {},
+         ',',
+         true,
+         ExportPlaces(2, {kNone, kNone, kNone, kNone, kNone, kNone}, {0, 1}),
+         {"Keine Spalte für Abteilung, sie bleibt leer",
+          "Keine Spalte für Stellenbezeichnung, sie bleibt leer",
+          "Keine Spalte für Vorgesetzter, sie bleibt leer",
+          "Keine Spalte für Telefon, sie bleibt leer",
+          "Keine Spalte für Mobiltelefon, sie bleibt leer",
+          "Keine Spalte für E-Mail-Adresse, sie bleibt leer"}},
+        {"an LDAP listing: the logon at its place, the mail off its place",
+         "dn,uid,cn,sn,givenName,mail\n",
+         InputFile::kDirectoryExport,
+         {},
+         ',',
+         true,
+         ExportPlaces(1, {kNone, kNone, kNone, kNone, kNone, 5}, {0, 2, 3, 4}),
+         {"Keine Spalte für Abteilung, sie bleibt leer",
+          "Keine Spalte für Stellenbezeichnung, sie bleibt leer",
+          "Keine Spalte für Vorgesetzter, sie bleibt leer",
+          "Keine Spalte für Telefon, sie bleibt leer",
+          "Keine Spalte für Mobiltelefon, sie bleibt leer"}},
+        {"an employee list by name keeps the column it does not name",
+         "Logon;Firma;Vollname\r\n",
+         InputFile::kEmployeeList,
+         {},
+         ';',
+         true,
+         {1, 2, 0},
+         {"Keine Spalte für Name benannt, es gilt Spalte 3 „Vollname“"}},
         {"PowerShell, commas",
          powerShell + "\r\n",
          InputFile::kDirectoryExport,
@@ -194,23 +311,25 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
          true,
          {2, 1, 0},
          allFound},
-        {"forced by position",
+        {"forced by position: cut at ';', said when the header names the logon elsewhere",
          powerShell + "\n",
          InputFile::kDirectoryExport,
          byPosition,
-         ',',
+         ';',
          false,
          {},
-         {}},
+         {"Spalten nach Position verlangt, doch die Kopfzeile nennt den Anmeldenamen in Spalte "
+          "1 „SamAccountName“"}},
         {"forced by name",
          "a;b\n",
          InputFile::kEmployeeList,
          byName,
          ';',
          true,
-         {kNone, kNone, kNone},
+         {0, 1, kNone},
          {"Keine Spalte für Anmeldename, sie bleibt leer",
-          "Keine Spalte für Firma, sie bleibt leer", "Keine Spalte für Name, sie bleibt leer"}},
+          "Keine Spalte für Firma benannt, es gilt Spalte 1 „a“",
+          "Keine Spalte für Name benannt, es gilt Spalte 2 „b“"}},
         {"a column named for the logon",
          "upn,userprincipalname,Department\n",
          InputFile::kDirectoryExport,

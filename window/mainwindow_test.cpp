@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "merge/join.h"
+#include "testsupport/fixedlayoutfiles.h"
 #include "testsupport/tempdir.h"
 #include "window/backgroundjoin.h"
 #include "window/commandrunner.h"
@@ -306,6 +307,23 @@ TEST_F(WindowTest, ReadFillsBothTablesAndWriteSaysFertig) {
               "Primary SMTP Address\r\n"
               "ACME;Anna Alt;anna;\"Sales\";\"Lead\";\"Chef\";\"0711\";\"0171\";"
               "\"anna@example.org\";\r\n");
+}
+
+// Files in the fixed layout whose first lines look like something else are read as they always
+// were: Anna is found, and the line of counts says nothing of column names.
+TEST_F(WindowTest, ReadKeepsFilesInTheFixedLayout) {
+    for (const testsupport::FixedLayoutPair& pair : testsupport::FixedLayoutPairs()) {
+        SCOPED_TRACE(pair.name);
+        WriteBytes(dir.File("m.csv"), pair.employeeList);
+        WriteBytes(dir.File("ad.csv"), pair.directoryExport);
+        UseFiles("m.csv", "ad.csv", "out.csv");
+        EXPECT_FALSE(Click("Button1").seen);
+        const auto* summary = Find<QLabel>("Summary");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
+        EXPECT_FALSE(summary->text().contains("Spaltennamen")) << summary->text().toStdString();
+        ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+        EXPECT_EQ(ReadBytes(dir.File("out.csv")), testsupport::kFixedLayoutMerged);
+    }
 }
 
 // The exports of directory tools, read by their column names: the same merged file as the

@@ -1,0 +1,116 @@
+#include "layout/headerroles.h"
+
+#include <algorithm>
+
+#include "texttools/nextfield.h"
+
+namespace staffmerge {
+namespace {
+
+// A header line may be any line of any length, a whole file of separators even: only so many of
+// its names are looked at, and only so much of each, far more than any directory tool writes.
+constexpr size_t kMostHeaderColumns = 1024;
+constexpr size_t kLongestHeaderName = 256;
+
+const NamedColumn* NamedFor(const ColumnRules& rules, InputFile input, const ColumnRole& role) {
+    // Given twice for a role, the later one counts.
+    const auto named =
+        std::find_if(rules.named.rbegin(), rules.named.rend(), [&](const NamedColumn& column) {
+            return column.input == input && column.role == role.key;
+        });
+    return named == rules.named.rend() ? nullptr : &*named;
+}
+
+bool AmongNames(std::span<const std::string_view> names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The columns whose names are among `wanted`: the one at the role's place taken when there is
+// one, else the first; the others kept aside.
+void FindColumns(RoleColumn& found, const HeaderNames& header, auto wanted) {
+    std::vector<HeaderColumn> matches;
+    for (size_t column = 0; column < header.comparable.size(); ++column) {
+        if (wanted(header.comparable[column])) {
+            matches.push_back(HeaderColumn{static_cast<int>(column), header.shown[column]});
+        }
+    }
+    if (matches.empty()) {
+        return;
+    }
+    const auto atPlace = std::find_if(matches.begin(), matches.end(), [&](const HeaderColumn& c) {
+        return c.column == found.role->column;
+    });
+    const auto taken = atPlace != matches.end() ? atPlace : matches.begin();
+    found.taken = std::move(*taken);
+    matches.erase(taken);
+    found.others = std::move(matches);
+}
+
+bool Named(const RoleColumn& found) {
+    return found.taken.column >= 0;
+}
+
+bool OffItsPlace(const RoleColumn& found) {
+    return Named(found) && found.taken.column != found.role->column;
+}
+
+}  // namespace
+
+HeaderNames HeaderNamesOf(std::string_view header, char separator) {
+    HeaderNames names;
+    std::string_view field;
+    while (!header.empty() && names.shown.size() < kMostHeaderColumns) {
+        NextField(header, separator, field);
+        names.shown.emplace_back(field.substr(0, kLongestHeaderName));
+        names.comparable.push_back(ComparableHeaderName(names.shown.back()));
+    }
+    return names;
+}
+
+std::vector<RoleColumn> RoleColumnsOf(const HeaderNames& header, InputFile input,
+                                      const ColumnRules& rules) {
+    std::vector<RoleColumn> roles;
+    for (const ColumnRole& role : RolesOf(input)) {
+        RoleColumn found{&role, {}, {}};
+        if (const NamedColumn* column = NamedFor(rules, input, role)) {
+            found.namedOnCommandLine = true;
+            const std::vector<std::string> wanted = ComparableForms(column->headerName);
+            FindColumns(found, header, [&](const std::string& name) {
+                return std::find(wanted.begin(), wanted.end(), name) != wanted.end();
+            });
+        } else {
+            FindColumns(found, header, [&](const std::string& name) {
+                return AmongNames(role.headerNames, name);
+            });
+            if (!Named(found) && !role.lastResortNames.empty()) {
+                FindColumns(found, header, [&](const std::string& name) {
+                    return AmongNames(role.lastResortNames, name);
+                });
+                found.bySignInName = Named(found);
+            }
+        }
+        roles.push_back(std::move(found));
+    }
+    return roles;
+}
+
+bool NamesLogonColumn(const std::vector<RoleColumn>& roles) {
+    return Named(roles.front()) && !roles.front().bySignInName;
+}
+
+bool NamesAnyRole(const std::vector<RoleColumn>& roles) {
+    return std::any_of(roles.begin(), roles.end(), Named);
+}
+
+bool MovesOffTheFixedLayout(const std::vector<RoleColumn>& roles) {
+    const RoleColumn& logon = roles.front();
+    if (NamesLogonColumn(roles) && OffItsPlace(logon)) {
+        return true;
+    }
+    // The sign-in name never moves a file by itself: only beside other columns off their places,
+    // as a cloud directory's download has them, does it stand for the logon name.
+    const bool anotherOff = std::any_of(roles.begin() + 1, roles.end(), OffItsPlace);
+    return Named(logon) && anotherOff;
+}
+
+}  // namespace staffmerge

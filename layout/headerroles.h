@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/columnroles.h"
+#include "layout/filelayout.h"
+
+namespace staffmerge {
+
+// A header line's names, cut at one separator: as the file has them, and as they are compared.
+struct HeaderNames {
+    std::vector<std::string> shown;
+    std::vector<std::string> comparable;
+};
+
+[[nodiscard]] HeaderNames HeaderNamesOf(std::string_view header, char separator);
+
+// Where the header names each role of `input`, in the order of RolesOf. A role whose name stands
+// at the role's place in the fixed layout takes that column, whatever other columns carry its
+// names too. A column named for a role in `rules` replaces the role's own names; when the header
+// lacks it, the role's `taken.column` stays -1 and `namedOnCommandLine` says so.
+[[nodiscard]] std::vector<RoleColumn> RoleColumnsOf(const HeaderNames& header, InputFile input,
+                                                    const ColumnRules& rules);
+
+// Whether the header names a logon column: by a logon name, or by one the call named for it.
+// The sign-in name alone does not count.
+[[nodiscard]] bool NamesLogonColumn(const std::vector<RoleColumn>& roles);
+
+// Whether the header names any of the input's columns at all.
+[[nodiscard]] bool NamesAnyRole(const std::vector<RoleColumn>& roles);
+
+// Whether these role columns move the file off the fixed layout. Only roles whose names all
+// stand off their places count: the logon name off its place; or another role off its place
+// beside a logon column (a logon name anywhere, or failing that the sign-in name).
+[[nodiscard]] bool MovesOffTheFixedLayout(const std::vector<RoleColumn>& roles);
+
+}  // namespace staffmerge

@@ -1,0 +1,142 @@
+#include "texttools/textencoding.h"
+
+#include <algorithm>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+namespace staffmerge {
+namespace {
+
+// The code points of valid UTF-8, or nothing.
+std::optional<std::u32string> CodePointsOf(std::string_view bytes) {
+    std::u32string codes;
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        int more = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            code = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1, code = lead & 0x1F, least = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2, code = lead & 0x0F, least = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3, code = lead & 0x07, least = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (bytes.size() - i <= static_cast<size_t>(more)) {
+            return std::nullopt;
+        }
+        for (int k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + static_cast<size_t>(k)]);
+            if ((next & 0xC0) != 0x80) {
+                return std::nullopt;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past Unicode's last are not UTF-8.
+        if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+            return std::nullopt;
+        }
+        codes.push_back(code);
+        i += static_cast<size_t>(more) + 1;
+    }
+    return codes;
+}
+
+#if defined(_WIN32)
+std::string AnsiAsUtf8(std::string_view bytes) {
+    const int size = static_cast<int>(bytes.size());
+    const int wide = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+    std::wstring text(static_cast<size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, text.data(), wide);
+    const int narrow =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(narrow), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, utf8.data(), narrow, nullptr, nullptr);
+    return utf8;
+}
+#else
+void PutUtf8(char32_t code, std::string& out) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+std::string AnsiAsUtf8(std::string_view bytes) {
+    std::string utf8;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        PutUtf8((byte >= 0x80 && byte <= 0x9F) ? kWindows1252From0x80[byte - 0x80] : byte, utf8);
+    }
+    return utf8;
+}
+#endif
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    return CodePointsOf(bytes).has_value();
+}
+
+std::string Utf8ForDisplay(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? std::string(bytes) : AnsiAsUtf8(bytes);
+}
+
+std::optional<std::string> AnsiFromUtf8(std::string_view utf8) {
+#if defined(_WIN32)
+    if (!IsValidUtf8(utf8)) {
+        return std::nullopt;
+    }
+    const int size = static_cast<int>(utf8.size());
+    const int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring text(static_cast<size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), wide);
+    BOOL lost = FALSE;
+    const int narrow = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), wide, nullptr,
+                                           0, nullptr, &lost);
+    std::string ansi(static_cast<size_t>(narrow), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), wide, ansi.data(), narrow,
+                        nullptr, &lost);
+    if (lost) {
+        return std::nullopt;
+    }
+    return ansi;
+#else
+    const std::optional<std::u32string> codes = CodePointsOf(utf8);
+    if (!codes) {
+        return std::nullopt;
+    }
+    std::string ansi;
+    for (const char32_t code : *codes) {
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+            ansi.push_back(static_cast<char>(code));
+            continue;
+        }
+        const auto high = std::find(kWindows1252From0x80.begin(), kWindows1252From0x80.end(), code);
+        if (high == kWindows1252From0x80.end()) {
+            return std::nullopt;
+        }
+        ansi.push_back(static_cast<char>(0x80 + (high - kWindows1252From0x80.begin())));
+    }
+    return ansi;
+#endif
+}
+
+}  // namespace staffmerge

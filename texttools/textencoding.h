@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace staffmerge {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes it leaves undefined map to
+// the control characters of the same value, as Windows itself converts them.
+inline constexpr std::array<char16_t, 32> kWindows1252From0x80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+[[nodiscard]] bool IsValidUtf8(std::string_view bytes);
+
+// Text from a file as a message shows it, in UTF-8: bytes that are valid UTF-8 as they are, any
+// other bytes read in the system's ANSI code page (on other systems than Windows, Windows-1252),
+// the rule the grids show cells by.
+[[nodiscard]] std::string Utf8ForDisplay(std::string_view bytes);
+
+// UTF-8 text in the system's ANSI code page (on other systems than Windows, Windows-1252), as a
+// file written there would hold it; nothing when a letter has no byte there.
+[[nodiscard]] std::optional<std::string> AnsiFromUtf8(std::string_view utf8);
+
+}  // namespace staffmerge
