@@ -1,6 +1,7 @@
 #include "loading/tableloader.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -249,9 +250,19 @@ RowBlock SplitIntoRows(SourceText text, int columns, int pieces, const FileLayou
                 SplitPiece(block, piece, layout, fileName);
             }));
     }
-    SplitPiece(block, cut.back(), layout, fileName);
+    std::exception_ptr lastPieceFailure;
+    try {
+        SplitPiece(block, cut.back(), layout, fileName);
+    } catch (...) {
+        lastPieceFailure = std::current_exception();
+    }
+    // Waited for in the order of their lines, so a refused line is the file's first bad one, as a
+    // walk from the top would find, however many pieces the text was cut in.
     for (const auto& worker : workers) {
         worker->Wait();
+    }
+    if (lastPieceFailure) {
+        std::rethrow_exception(lastPieceFailure);
     }
     return block;
 }

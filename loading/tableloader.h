@@ -46,8 +46,8 @@ inline constexpr size_t kLinesPerMark = size_t{1} << 14;
 // separator, the lines before its header left out, each column from the file's column it names.
 // The text is cut into up to `pieces` pieces at marked line starts, each split on a thread of its
 // own; the rows are the same for any number of pieces. A file cut at another separator than ';'
-// whose row holds a field with a quote followed by ';' is an Error naming `fileName` and the line:
-// no file this program writes could hold that field.
+// whose row holds a field with a quote followed by ';' is an Error naming `fileName` and the first
+// such line, for any number of pieces: no file this program writes could hold that field.
 [[nodiscard]] RowBlock SplitIntoRows(SourceText text, int columns, int pieces,
                                      const FileLayout& layout = {},
                                      const std::filesystem::path& fileName = {});
