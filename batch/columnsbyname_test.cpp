@@ -105,7 +105,7 @@ TEST(ColumnsByName, HeadersThatNameTheirColumnsElsewhereMerge) {
 }
 
 // Each export as a directory tool writes it, merged with the employee list it belongs to.
-TEST(ColumnsByName, TheExportsOfDirectoryToolsMergeAsTheDesignsDoes) {
+TEST(ColumnsByName, TheExportsOfDirectoryToolsMergeAsTheFixedLayoutDoes) {
     const struct {
         std::string export_;
         std::string master;

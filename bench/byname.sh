@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Times staffmerge-batch on an export read by its column names against the same entries in the
-# design's layout: the generated capacity files (bench/data/SIZE/, made as bench/run.sh makes
-# them) and the export rewritten as the directory's LDAP export tool lays it out (forty columns,
-# commas, the contacts from the 33rd on; bench_ldapshape). RUNS alternating runs; every run checks
+# fixed layout (logon 2nd, contacts 10th to 15th): the generated capacity files (bench/data/SIZE/,
+# made as bench/run.sh makes them) and the export rewritten as the directory's LDAP export tool
+# lays it out (forty columns, commas, the contacts from the 33rd on; bench_ldapshape). RUNS alternating runs; every run checks
 # that both merged files are byte for byte the same.
 #
 #   SIZE=1048560 RUNS=9 BASELINE=/path/to/older/staffmerge-batch bench/byname.sh
 #
-# BASELINE, when set, times another build on the design-layout files as well, in the same runs,
-# for a before/after comparison of the design's layout.
+# BASELINE, when set, times another build on the fixed-layout files as well, in the same runs,
+# for a before/after comparison of the fixed layout.
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -47,10 +47,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 batch=$build_dir/batch/staffmerge-batch
 # name, program, export
-cases=("design|$batch|$data/ad.csv" "by-name|$batch|$data/ad-ldap.csv")
+cases=("fixed|$batch|$data/ad.csv" "by-name|$batch|$data/ad-ldap.csv")
 [[ -z $baseline ]] || cases=("before|$baseline|$data/ad.csv" "${cases[@]}")
 
-echo "$size lines; export $(stat -c %s "$data/ad.csv") bytes in the design's layout," \
+echo "$size lines; export $(stat -c %s "$data/ad.csv") bytes in the fixed layout," \
     "$(stat -c %s "$data/ad-ldap.csv") bytes as LDAP columns; load $(cut -d' ' -f1-3 /proc/loadavg)"
 for ((i = 1; i <= runs; i++)); do
     for entry in "${cases[@]}"; do
@@ -60,7 +60,7 @@ for ((i = 1; i <= runs; i++)); do
         echo "$(cat "$scratch/time")" >>"$scratch/$name.times"
     done
     for entry in "${cases[@]}"; do
-        cmp -s "$scratch/design.csv" "$scratch/${entry%%|*}.csv" ||
+        cmp -s "$scratch/fixed.csv" "$scratch/${entry%%|*}.csv" ||
             die "run $i: the merged file of ${entry%%|*} differs"
     done
 done

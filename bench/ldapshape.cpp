@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     }
     out << kHeader << "\r\n";
     std::string text;
-    std::getline(in, text);  // the design's header
+    std::getline(in, text);  // the fixed layout's header
     std::array<std::string_view, staffmerge::columns::kDirectoryColumns> field{};
     std::string line;
     long row = 0;

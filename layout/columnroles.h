@@ -14,7 +14,7 @@ enum class InputFile { kEmployeeList, kDirectoryExport };
 struct ColumnRole {
     std::string_view key;    // how the command line names it
     std::string_view label;  // how the messages name it
-    int column;              // where the design's layout has it
+    int column;              // where the fixed layout has it
     // Header names that mean this column, as ComparableHeaderName gives them.
     std::span<const std::string_view> headerNames;
     // Names taken only when the header has none of `headerNames`: a column that may hold what

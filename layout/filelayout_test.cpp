@@ -136,7 +136,7 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
         R"("EmailAddress")";
     const std::vector<std::string> allFound;
     const LayoutCase cases[] = {
-        {"the design's export",
+        {"the fixed layout's export",
          "Name;Logon;Vorname;Nachname;B;S;O;P;L;Department;Job Title;"
          "Manager;Telephone;Mobile Phone Number;Primary SMTP Address\r\nx;y\r\n",
          InputFile::kDirectoryExport,
@@ -145,7 +145,7 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
          false,
          {},
          {}},
-        {"the design's export with names of its own",
+        {"the fixed layout's export with names of its own",
          "N;Logon;V;N;B;S;O;P;L;Department;Job;Chef;"
          "Tel;Mobile;\"a;b\"\r\n",
          InputFile::kDirectoryExport,
@@ -154,7 +154,7 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
          false,
          {},
          {}},
-        {"the design's employee list",
+        {"the fixed layout's employee list",
          "\xEF\xBB\xBF"
          "Firma;Name;Logon\r\n",
          InputFile::kEmployeeList,

@@ -370,7 +370,7 @@ TEST_F(WindowTest, ReadsExportsByTheirColumnNames) {
         const int last = directory->rowCount() - 1;
         EXPECT_EQ(directory->data(directory->index(last, 1), Qt::ToolTipRole).toString(),
                   c.lastRowToolTip == nullptr ? QString() : QString::fromUtf8(c.lastRowToolTip));
-        // The employee list is in the design's layout: no tooltips.
+        // The employee list is in the fixed layout: no tooltips.
         EXPECT_FALSE(Model("Gitter1")->headerData(2, Qt::Horizontal, Qt::ToolTipRole).isValid());
         ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
         EXPECT_EQ(ReadBytes(dir.File("out.csv")), ReadBytes(shapes + "/" + c.expected));
