@@ -121,6 +121,15 @@ TEST(ColumnsByName, TheExportsOfDirectoryToolsMergeAsTheFixedLayoutDoes) {
         {"ldap.csv", "mitarbeiter-powershell.csv", "expected.csv", ""},
         {"cloud.csv", "mitarbeiter-upn.csv", "expected-upn.csv",
          Shape("cloud.csv") + ": Keine Spalte für Vorgesetzter, sie bleibt leer\n"},
+        // A cloud directory's export by PowerShell: values over several lines, type names.
+        {"graph.csv", "mitarbeiter-upn.csv", "expected-graph.csv",
+         Shape("graph.csv") + ": Keine Spalte für Vorgesetzter, sie bleibt leer\n" +
+             Shape("graph.csv") +
+             ": Zeilenumbrüche in Spalte 9 „AuthorizationInfo“ als Leerzeichen gelesen\n" +
+             Shape("graph.csv") +
+             ": Spalte 7 „BusinessPhones“ hält PowerShells Typnamen „System.String[]“ statt der "
+             "Werte; beim Export mit -join verbinden, etwa Select-Object "
+             "@{n='BusinessPhones';e={$_.BusinessPhones -join ' '}}\n"},
         // A merged file read back as the export merges into itself.
         {"expected.csv", "mitarbeiter.csv", "expected.csv", ""},
     };

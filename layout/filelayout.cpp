@@ -130,10 +130,6 @@ std::string Quoted(std::string_view name) {
     return "\xE2\x80\x9E" + Utf8ForDisplay(name) + "\xE2\x80\x9C";
 }
 
-std::string Described(const HeaderColumn& column) {
-    return "Spalte " + std::to_string(column.column + 1) + " " + Quoted(column.name);
-}
-
 void ThrowForNamedColumnsNotFound(const std::vector<RoleColumn>& roles, InputFile input,
                                   const ColumnRules& rules, const std::filesystem::path& fileName) {
     for (const RoleColumn& found : roles) {
@@ -204,7 +200,7 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
             logon.taken.column != logon.role->column) {
             layout.remarks.push_back(
                 "Spalten nach Position verlangt, doch die Kopfzeile nennt den Anmeldenamen in " +
-                Described(logon.taken));
+                DescribedColumn(logon.taken));
         }
         return layout;
     }
@@ -235,6 +231,10 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
     return layout;
 }
 
+std::string DescribedColumn(const HeaderColumn& column) {
+    return "Spalte " + std::to_string(column.column + 1) + " " + Quoted(column.name);
+}
+
 std::vector<std::string> LayoutNotices(const FileLayout& layout) {
     std::vector<std::string> notices;
     for (const RoleColumn& found : layout.roles) {
@@ -243,11 +243,11 @@ std::vector<std::string> LayoutNotices(const FileLayout& layout) {
             notices.push_back("Keine Spalte für " + label + ", sie bleibt leer");
         } else if (found.unnamed) {
             notices.push_back("Keine Spalte für " + label + " benannt, es gilt " +
-                              Described(found.taken));
+                              DescribedColumn(found.taken));
         }
         for (const HeaderColumn& other : found.others) {
-            notices.push_back(label + " mehrfach benannt, es gilt " + Described(found.taken) +
-                              ", nicht " + Described(other));
+            notices.push_back(label + " mehrfach benannt, es gilt " + DescribedColumn(found.taken) +
+                              ", nicht " + DescribedColumn(other));
         }
     }
     notices.insert(notices.end(), layout.remarks.begin(), layout.remarks.end());

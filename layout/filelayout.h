@@ -91,6 +91,10 @@ public:
 [[nodiscard]] FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
                                   const ColumnRules& rules, const std::filesystem::path& fileName);
 
+// "Spalte 7 „businessPhones“": a column of the file as a message names it, its name decoded as the
+// grids decode cells.
+[[nodiscard]] std::string DescribedColumn(const HeaderColumn& column);
+
 // What the user should know of a layout: read by name, one line for each role the header names no
 // column for, took a column for without naming it, or names more than one for; then its remarks.
 [[nodiscard]] std::vector<std::string> LayoutNotices(const FileLayout& layout);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -205,6 +209,14 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
           "Keine Spalte für Vorgesetzter, sie bleibt leer",
           "Keine Spalte für Telefon, sie bleibt leer",
           "Keine Spalte für Mobiltelefon, sie bleibt leer"}},
+        {"a Windows-1252 name in a notice, said in UTF-8",
+         "Anmeldename;Firma;Vollst\xE4ndiger Name\r\n",
+         InputFile::kEmployeeList,
+         {},
+         ';',
+         true,
+         {1, 2, 0},
+         {"Keine Spalte für Name benannt, es gilt Spalte 3 „Vollständiger Name“"}},
         {"an employee list by name keeps the column it does not name",
          "Logon;Firma;Vollname\r\n",
          InputFile::kEmployeeList,
@@ -368,6 +380,24 @@ TEST(LayoutOf, RefusesAColumnNamedForARoleThatTheHeaderLacks) {
     }
     // A name for the other input's column is not looked for in this one.
     EXPECT_NO_THROW((void)LayoutOf("Name;Logon\r\n", InputFile::kDirectoryExport, 15, rules, "a"));
+}
+
+// A name typed on a terminal is UTF-8; a header written on Windows is often Windows-1252.
+TEST(LayoutOf, FindsAColumnNamedInUtf8InAWindows1252Header) {
+#if defined(_WIN32)
+    if (GetACP() != 1252) {
+        GTEST_SKIP() << "the header is Windows-1252, the system's code page is " << GetACP();
+    }
+#endif
+    const ColumnRules rules{ColumnRule::kAuto,
+                            {{InputFile::kDirectoryExport, "telephone", "Telefon geschäftlich"}}};
+    for (const std::string header : {"sAMAccountName;Telefon gesch\xE4"
+                                     "ftlich\r\n",
+                                     "sAMAccountName;Telefon geschäftlich\r\n"}) {
+        const FileLayout layout =
+            LayoutOf(header, InputFile::kDirectoryExport, columns::kDirectoryColumns, rules, "a");
+        EXPECT_EQ(layout.fileColumnOf.at(columns::kFirstContact + 3), 1) << header;
+    }
 }
 
 std::string SourceFile(const std::string& name) {

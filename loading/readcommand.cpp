@@ -4,17 +4,54 @@
 #include <optional>
 #include <utility>
 
+#include "layout/headerroles.h"
+#include "loading/quotedlinebreaks.h"
 #include "loading/tableloader.h"
+#include "loading/typenamevalues.h"
 #include "loading/workerthread.h"
 
 namespace staffmerge {
 
 namespace {
 
-FileLayout LayoutOfText(const SourceText& text, InputFile input, const StringTable& table,
+// The layout of a file's text. Read by name, a value that runs over line ends is made one line,
+// as the tool that wrote it meant, and that is said.
+FileLayout LayoutOfText(SourceText& text, InputFile input, const StringTable& table,
                         const ColumnRules& rules, const std::filesystem::path& fileName) {
-    return LayoutOf(std::string_view(text.bytes.Data(), text.size), input, table.ColumnCount(),
-                    rules, fileName);
+    const std::string_view bytes(text.bytes.Data(), text.size);
+    FileLayout layout = LayoutOf(bytes, input, table.ColumnCount(), rules, fileName);
+    if (!layout.byName) {
+        // Files in the fixed layout stay line by line, as they always were.
+        return layout;
+    }
+    const size_t headerEnd = std::min(bytes.find('\n', layout.headerStart), bytes.size());
+    const std::vector<int> columns = BlankLineBreaksInQuotedFields(
+        text.bytes.Data(), std::min(headerEnd + 1, text.size), text.size, layout.separator);
+    if (columns.empty()) {
+        return layout;
+    }
+    std::string_view header = bytes.substr(layout.headerStart, headerEnd - layout.headerStart);
+    if (header.ends_with('\r')) {
+        header.remove_suffix(1);
+    }
+    const HeaderNames names = HeaderNamesOf(header, layout.separator);
+    for (const int column : columns) {
+        const std::string name =
+            static_cast<size_t>(column) < names.shown.size() ? names.shown[column] : "";
+        layout.remarks.push_back("Zeilenumbrüche in " +
+                                 DescribedColumn(HeaderColumn{column, name}) +
+                                 " als Leerzeichen gelesen");
+    }
+    text = SourceTextOf(std::move(text.bytes), fileName, text.markEvery);
+    return layout;
+}
+
+// Read by name, a column the merge takes that holds type names instead of values is said.
+void RemarkOnTypeNames(const RowBlock& rows, FileLayout& layout) {
+    if (layout.byName) {
+        const std::vector<std::string> remarks = TypeNameRemarks(rows, layout);
+        layout.remarks.insert(layout.remarks.end(), remarks.begin(), remarks.end());
+    }
 }
 
 }  // namespace
@@ -24,7 +61,8 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
                         StringTable& directory, SystemCalls& calls, const TableChanged& changed,
                         const ColumnRules& rules) {
     ReadLayouts layouts;
-    auto put = [&](RowBlock rows, StringTable& table, const FileLayout& layout) {
+    auto put = [&](RowBlock rows, StringTable& table, FileLayout& layout) {
+        RemarkOnTypeNames(rows, layout);
         PutRowsIntoTable(std::move(rows), table);
         if (changed) {
             changed(table, layout);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstring>
 
+#include "texttools/textencoding.h"
+
 #if defined(Q_OS_WIN)
 #include <windows.h>
 #endif
@@ -31,20 +33,13 @@ char* WriteSystemCodePageAsUtf8(std::string_view bytes, char* out) {
     return out + utf8.size();
 }
 #else
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes it leaves undefined map to
-// the control characters of the same value, as Windows itself converts them.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 QString FromSystemCodePage(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        *out++ = (byte >= 0x80 && byte <= 0x9F) ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
+        *out++ =
+            (byte >= 0x80 && byte <= 0x9F) ? QChar(kWindows1252From0x80[byte - 0x80]) : QChar(byte);
     }
     return text;
 }
@@ -66,7 +61,8 @@ char* PutUtf8(char32_t code, char* out) {
 char* WriteSystemCodePageAsUtf8(std::string_view bytes, char* out) {
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        out = PutUtf8((byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : byte, out);
+        out =
+            PutUtf8((byte >= 0x80 && byte <= 0x9F) ? kWindows1252From0x80[byte - 0x80] : byte, out);
     }
     return out;
 }

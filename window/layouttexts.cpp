@@ -14,7 +14,9 @@ QString FromUtf8(std::string_view text) {
 // "Export nach Spaltennamen, keine Spalte für Vorgesetzter, mehrfach benannt: Telefon"
 QString NoteOf(const QString& file, const FileLayout& layout) {
     if (!layout.byName) {
-        return {};
+        // Read by position, a remark is all there is to say, and it says why nobody may merge.
+        return layout.remarks.empty() ? QString()
+                                      : file + QStringLiteral(": ") + FromUtf8(layout.remarks[0]);
     }
     QStringList missing;
     QStringList twice;
@@ -54,7 +56,7 @@ QString LayoutDetails(const FileLayout& employeeList, const FileLayout& director
     for (const auto& [file, layout] : {std::pair{QStringLiteral("Mitarbeiterliste"), &employeeList},
                                        std::pair{QStringLiteral("Export"), &directoryExport}}) {
         for (const std::string& notice : LayoutNotices(*layout)) {
-            lines << file + QStringLiteral(": ") + DecodeForDisplay(notice);
+            lines << file + QStringLiteral(": ") + FromUtf8(notice);
         }
     }
     return lines.join(QLatin1Char('\n'));

@@ -324,6 +324,15 @@ TEST_F(WindowTest, ReadKeepsFilesInTheFixedLayout) {
         ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
         EXPECT_EQ(ReadBytes(dir.File("out.csv")), testsupport::kFixedLayoutMerged);
     }
+    // Lines of one field merge nobody: the line of counts says why.
+    WriteBytes(dir.File("m.csv"), "Firma,Name,sam\r\nACME,Anna Alt,anna\r\n");
+    EXPECT_FALSE(Click("Button1").seen);
+    const auto* summary = Find<QLabel>("Summary");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
+    EXPECT_TRUE(summary->text().endsWith(QString::fromUtf8(
+        "Mitarbeiterliste: Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch "
+        "Kommas; welche Spalte den Anmeldenamen hält, sagt --master-column=logon=NAME")))
+        << summary->text().toStdString();
 }
 
 // The exports of directory tools, read by their column names: the same merged file as the
@@ -350,6 +359,9 @@ TEST_F(WindowTest, ReadsExportsByTheirColumnNames) {
         {"cloud.csv", "mitarbeiter-upn.csv", "expected-upn.csv",
          "Export nach Spaltennamen, keine Spalte für Vorgesetzter",
          "Anmeldename: Spalte 1 der Datei, „userPrincipalName“", "mail", "Kein Mitarbeiter"},
+        {"graph.csv", "mitarbeiter-upn.csv", "expected-graph.csv",
+         "Export nach Spaltennamen, keine Spalte für Vorgesetzter",
+         "Anmeldename: Spalte 3 der Datei, „UserPrincipalName“", "Mail", nullptr},
         {"expected.csv", "mitarbeiter.csv", "expected.csv", "Export nach Spaltennamen",
          "Anmeldename: Spalte 3 der Datei, „Logon“", "Primary SMTP Address", nullptr},
     };

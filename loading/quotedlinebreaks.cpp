@@ -1,0 +1,128 @@
+#include "loading/quotedlinebreaks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "texttools/fileformat.h"
+
+namespace staffmerge {
+namespace {
+
+// A value runs over this many lines at most: an address, a note, a dictionary written as
+// "{", "}". A quote still open after them is a stray one, and blanking its file's line ends would
+// run rows together.
+constexpr int kMostLinesOfAValue = 16;
+
+// Where a line ends: the '\n', or `size`.
+size_t LineEnd(const char* bytes, size_t from, size_t size) {
+    const void* found = std::memchr(bytes + from, '\n', size - from);
+    return found == nullptr ? size : static_cast<size_t>(static_cast<const char*>(found) - bytes);
+}
+
+// The bytes of a line without its line end.
+std::string_view LineAt(const char* bytes, size_t start, size_t end) {
+    std::string_view line(bytes + start, end - start);
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+bool Blank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Where a quoted field that opens at `from` (after its quote) closes in `line`: after its
+// closing quote, at a separator or the line's end; nothing when it does not close in this line.
+std::optional<size_t> ClosingOf(std::string_view line, size_t from, char separator) {
+    for (size_t at = line.find(kQuote, from); at != std::string_view::npos;
+         at = line.find(kQuote, at + 1)) {
+        size_t next = at + 1;
+        // A quote closes the field when only blanks stand between it and the separator or end.
+        while (next < line.size() && Blank(line[next]) && line[next] != separator) {
+            ++next;
+        }
+        if (next == line.size() || line[next] == separator) {
+            return next;
+        }
+    }
+    return std::nullopt;
+}
+
+// Cuts `line` from `at` on, field `column` starting there. Returns the column of a quoted field
+// left open at the line's end, or nothing when every field closes.
+std::optional<int> OpenFieldAtEnd(std::string_view line, size_t at, int column, char separator) {
+    while (true) {
+        while (at < line.size() && Blank(line[at]) && line[at] != separator) {
+            ++at;
+        }
+        if (at < line.size() && line[at] == kQuote) {
+            const std::optional<size_t> closed = ClosingOf(line, at + 1, separator);
+            if (!closed) {
+                return column;
+            }
+            at = *closed;
+        } else {
+            at = std::min(line.find(separator, at), line.size());
+        }
+        if (at >= line.size()) {
+            return std::nullopt;
+        }
+        ++at;  // the separator
+        ++column;
+    }
+}
+
+}  // namespace
+
+std::vector<int> BlankLineBreaksInQuotedFields(char* bytes, size_t begin, size_t size,
+                                               char separator) {
+    std::set<int> columns;
+    size_t start = begin;
+    while (start < size) {
+        const size_t end = LineEnd(bytes, start, size);
+        // Lines without a quote, nearly all of them, are passed over at the speed of a search.
+        if (std::memchr(bytes + start, kQuote, end - start) == nullptr) {
+            start = end + 1;
+            continue;
+        }
+        const std::optional<int> open = OpenFieldAtEnd(LineAt(bytes, start, end), 0, 0, separator);
+        if (!open) {
+            start = end + 1;
+            continue;
+        }
+        // Look for the quote that closes the field in the lines below, the line ends before it
+        // to be blanked.
+        std::vector<size_t> breaks = {end};
+        bool closed = false;
+        for (size_t next = end + 1;
+             !closed && static_cast<int>(breaks.size()) <= kMostLinesOfAValue && next < size;) {
+            const size_t nextEnd = LineEnd(bytes, next, size);
+            closed = ClosingOf(LineAt(bytes, next, nextEnd), 0, separator).has_value();
+            if (!closed) {
+                breaks.push_back(nextEnd);
+                next = nextEnd + 1;
+            }
+        }
+        if (!closed) {
+            // Not closed within reach: a stray quote, and the line is left as it is.
+            start = end + 1;
+            continue;
+        }
+        for (const size_t lineBreak : breaks) {
+            bytes[lineBreak] = ' ';
+            if (lineBreak > start && bytes[lineBreak - 1] == '\r') {
+                bytes[lineBreak - 1] = ' ';
+            }
+        }
+        columns.insert(*open);
+        // The record is one line now, and is looked at again from its start: a later field of it
+        // may run over a line end too.
+    }
+    return {columns.begin(), columns.end()};
+}
+
+}  // namespace staffmerge
