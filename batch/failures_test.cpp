@@ -116,6 +116,11 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
         {Call::kWrite, ERROR_WRITE_FAULT, "", "E/A-Fehler 29."},
         {Call::kWrite, ERROR_HANDLE_DISK_FULL, "", "E/A-Fehler 39."},
         {Call::kClose, ERROR_INVALID_HANDLE, "E/A-Fehler 6.", "E/A-Fehler 6."},
+        // Only the reports are looked at before they are emptied.
+        {Call::kIdentify, ERROR_INVALID_FUNCTION, "", "E/A-Fehler 1."},
+        {Call::kIdentify, ERROR_ACCESS_DENIED, "", "Dateizugriff verweigert."},
+        {Call::kEmpty, ERROR_USER_MAPPED_FILE, "", "E/A-Fehler 1224."},
+        {Call::kEmpty, ERROR_DISK_FULL, "", "E/A-Fehler 112."},
 #else
         {Call::kOpen, ENOENT, "Datei nicht gefunden.", "Datei nicht gefunden."},
         {Call::kOpen, EACCES, "Dateizugriff verweigert.", "Dateizugriff verweigert."},
@@ -130,6 +135,11 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
         {Call::kWrite, EFBIG, "", "E/A-Fehler 27."},
         {Call::kClose, EIO, "E/A-Fehler 30.", "E/A-Fehler 29."},
         {Call::kClose, EDQUOT, "E/A-Fehler 112.", "E/A-Fehler 112."},
+        // Only the reports are looked at before they are emptied.
+        {Call::kIdentify, EOVERFLOW, "", "E/A-Fehler 75."},
+        {Call::kIdentify, EIO, "", "E/A-Fehler 29."},
+        {Call::kEmpty, EIO, "", "E/A-Fehler 29."},
+        {Call::kEmpty, EPERM, "", "Dateizugriff verweigert."},  // an append-only file
 #endif
     };
     for (const auto& failure : failures) {
@@ -156,9 +166,11 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
                 << where;
             EXPECT_EQ(testsupport::OpenDescriptorCount(), descriptors) << where;
             EXPECT_EQ(calls.closed, calls.opened) << where;
-            // A failed open leaves no file; after an input's failure nothing was written.
-            ExpectOutputsWritten(onTarget ? failedOutput : 0,
-                                 onTarget && failure.call != Call::kOpen, calls.written, where);
+            // A failed open leaves no file, nor does a failed look at a report that the open made;
+            // after an input's failure nothing was written.
+            const bool left = failure.call != Call::kOpen && failure.call != Call::kIdentify;
+            ExpectOutputsWritten(onTarget ? failedOutput : 0, onTarget && left, calls.written,
+                                 where);
         }
     }
 }
@@ -196,11 +208,62 @@ TEST_F(BatchFailurePoints, AReportSwappedForAnotherFileOfTheRunAfterItsNameWasCh
     }
 }
 
+TEST_F(BatchFailurePoints, ARefusedReportThatTheOpenMadeGoesAgainAndAFailedRemovalOnlyLeavesIt) {
+    // The report is new when it is opened; right after, someone makes the employee list a link to
+    // it, so the check refuses it. A run with a sound file system makes no removal, so this is
+    // where each removal is made to fail: the refusal is still what the run reports, and only
+    // the empty report stays behind.
+    const struct {
+        Call call;
+        int error;
+        bool removed;
+    } cases[] = {
+        {Call::kNone, 0, true},
+#if defined(_WIN32)
+        {Call::kRemove, ERROR_ACCESS_DENIED, false},
+        {Call::kRemove, ERROR_SHARING_VIOLATION, false},
+#else
+        {Call::kRemove, EACCES, false},
+        {Call::kRemove, EIO, false},
+        {Call::kRemove, EINTR, true},  // made again
+#endif
+    };
+    for (const auto& c : cases) {
+        const std::string ownMaster = testsupport::CopySample("master.csv", dir);
+        std::filesystem::remove(target);
+        std::filesystem::remove(unmatched);
+        const int descriptors = testsupport::OpenDescriptorCount();
+        FaultyCalls calls(c.call, c.error);
+        calls.afterOpen = [&](const std::filesystem::path& name) {
+            if (name == unmatched) {
+                std::filesystem::remove(ownMaster);
+                std::filesystem::create_hard_link(unmatched, ownMaster);
+            }
+        };
+        const std::filesystem::path arguments[] = {"--unmatched", unmatched, ownMaster, ad, target};
+        const Outcome outcome = testsupport::RunBatchMain(arguments, calls);
+        const std::string where =
+            std::string(FaultyCalls::NameOf(c.call)) + ", error " + std::to_string(c.error);
+        EXPECT_EQ(outcome.status, 1) << where;
+        EXPECT_EQ(outcome.out, "") << where;
+        EXPECT_EQ(outcome.err, "staffmerge-batch: the report of --unmatched '" + unmatched +
+                                   "' is the same file as MASTER '" + ownMaster + "'\n")
+            << where;
+        EXPECT_GE(calls.Made(Call::kRemove), 1) << where;
+        EXPECT_EQ(testsupport::Exists(unmatched), !c.removed) << where;
+        EXPECT_EQ(testsupport::ReadBytes(ownMaster), "") << where << ": the link is not removed";
+        EXPECT_EQ(testsupport::ReadBytes(target), outputs[0].bytes) << where;
+        EXPECT_EQ(calls.opened, calls.closed) << where;
+        EXPECT_EQ(testsupport::OpenDescriptorCount(), descriptors) << where;
+    }
+}
+
 TEST_F(BatchFailurePoints, InterruptedCallsAreNoFailure) {
 #if defined(_WIN32)
     GTEST_SKIP() << "Windows does not interrupt file calls; there is no EINTR to retry";
 #endif
-    for (const Call call : {Call::kOpen, Call::kStatus, Call::kRead, Call::kWrite, Call::kClose}) {
+    for (const Call call : {Call::kOpen, Call::kStatus, Call::kRead, Call::kWrite, Call::kClose,
+                            Call::kIdentify, Call::kEmpty}) {
         const int points = CallsOfACleanRun(call);
         ASSERT_GT(points, 0) << FaultyCalls::NameOf(call);
         for (int point = 0; point < points; ++point) {

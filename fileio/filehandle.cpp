@@ -106,7 +106,7 @@ void FileHandle::Abandon() noexcept {
         (void)calls_.Close(file_);
     }
     if (created_) {
-        (void)calls_.Remove(fileName_);
+        (void)UntilNotInterrupted([&] { return calls_.Remove(fileName_); });
     }
 }
 

@@ -16,12 +16,12 @@ namespace staffmerge::testsupport {
 // no file is left open and can aim a failure at each call of a run in turn.
 class FaultyCalls final : public SystemCalls {
 public:
-    enum class Call { kNone, kOpen, kRead, kWrite, kClose, kStatus };
+    enum class Call { kNone, kOpen, kRead, kWrite, kClose, kStatus, kIdentify, kEmpty, kRemove };
 
     // The call's name, for the label of a failed check.
     [[nodiscard]] static const char* NameOf(Call call) {
-        static constexpr const char* kNames[] = {"none",  "open",  "read",
-                                                 "write", "close", "status"};
+        static constexpr const char* kNames[] = {"none",   "open",     "read",  "write", "close",
+                                                 "status", "identify", "empty", "remove"};
         return kNames[static_cast<size_t>(call)];
     }
 
@@ -43,6 +43,9 @@ public:
     // Runs right before each open with the name about to be opened: a test makes links or renames
     // there, as another program could between a check of the name and the open.
     std::function<void(const std::filesystem::path& name)> beforeOpen;
+    // Runs right after each open that worked, before the caller can look at the file: a test
+    // links the file just opened under another name there.
+    std::function<void(const std::filesystem::path& name)> afterOpen;
 
     // How often the call was made, the failed one included.
     [[nodiscard]] int Made(Call call) const { return made_[static_cast<size_t>(call)]; }
@@ -56,10 +59,21 @@ public:
                       [&] { return RealSystemCalls().OpenKeepingContents(name, file, created); });
     }
     SystemError Identify(File file, FileIdentity& identity) override {
+        if (Fails(Call::kIdentify, files_[file])) {
+            return error_;
+        }
         return RealSystemCalls().Identify(file, identity);
     }
-    SystemError Empty(File file) override { return RealSystemCalls().Empty(file); }
+    SystemError Empty(File file) override {
+        if (Fails(Call::kEmpty, files_[file])) {
+            return error_;
+        }
+        return RealSystemCalls().Empty(file);
+    }
     SystemError Remove(const std::filesystem::path& name) override {
+        if (Fails(Call::kRemove, ShownFileName(name))) {
+            return error_;
+        }
         return RealSystemCalls().Remove(name);
     }
     SystemError Read(File file, char* bytes, size_t count, size_t& got) override {
@@ -113,6 +127,9 @@ private:
         if (error == 0) {
             ++opened;
             files_[file] = ShownFileName(name);
+            if (afterOpen) {
+                afterOpen(name);
+            }
         }
         return error;
     }
@@ -134,7 +151,7 @@ private:
     Call failing_;
     SystemError error_;
     int succeedFirst_;
-    std::array<int, 6> made_{};
+    std::array<int, 9> made_{};
     std::map<File, std::string> files_;
 };
 
