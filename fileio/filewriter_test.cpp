@@ -12,6 +12,8 @@
 #endif
 
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 
 #include "errors/ioerror.h"
 #include "testsupport/faultycalls.h"
@@ -88,6 +90,100 @@ TEST(FileWriter, SystemCallFailuresCloseTheFile) {
         EXPECT_EQ(IoErrorCode([&] { WriteFile(dir.File("out.csv"), {"x"}, calls); }), c.code)
             << c.what;
         EXPECT_EQ(calls.closed, calls.opened) << c.what;
+    }
+}
+
+// Writes "neu" through the checking open, with a check that refuses the file when told to, and
+// answers what became of the writing: the code of the I/O error, kRefused, or 0 when it worked.
+constexpr int kRefused = -1;
+struct Refusal : std::runtime_error {
+    Refusal() : std::runtime_error("refused") {}
+};
+
+int WriteChecked(
+    const std::string& fileName, SystemCalls& calls, bool refuse,
+    const std::function<void()>& whileChecking = [] {}) {
+    try {
+        return IoErrorCode([&] {
+            FileWriter writer(fileName, calls, [&](const FileIdentity&) {
+                whileChecking();
+                if (refuse) {
+                    throw Refusal();
+                }
+            });
+            writer.Append("neu");
+            writer.Close();
+        });
+    } catch (const Refusal&) {
+        return kRefused;
+    }
+}
+
+TEST(FileWriter, CheckedOpenLosesNothingOfARefusedFile) {
+    const testsupport::TempDir dir;
+    const std::string target = dir.File("out.csv");
+    using Call = FaultyCalls::Call;
+    const struct {
+        const char* what;
+        const char* before;  // nullptr: no file there
+        bool refuse;
+        Call failing;
+        int error;
+        int outcome;
+        const char* after;  // nullptr: no file left
+    } cases[] = {
+        {"existing file accepted", "alt", false, Call::kNone, 0, 0, "neu"},
+        {"new file accepted", nullptr, false, Call::kNone, 0, 0, "neu"},
+        {"existing file refused keeps its bytes", "alt", true, Call::kNone, 0, kRefused, "alt"},
+        {"new file refused is removed", nullptr, true, Call::kNone, 0, kRefused, nullptr},
+        {"existing file that cannot be looked at keeps its bytes", "alt", false, Call::kIdentify,
+         testsupport::systemerror::kAccessDenied, iocode::kAccessDenied, "alt"},
+        {"new file that cannot be looked at is removed", nullptr, false, Call::kIdentify,
+         testsupport::systemerror::kAccessDenied, iocode::kAccessDenied, nullptr},
+        {"existing file that cannot be emptied keeps its bytes", "alt", false, Call::kEmpty,
+         testsupport::systemerror::kWriteFault, iocode::kWriteFault, "alt"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(target);
+        if (c.before != nullptr) {
+            testsupport::WriteBytes(target, c.before);
+        }
+        FaultyCalls calls(c.failing, c.error);
+        bool checked = false;
+        EXPECT_EQ(
+            WriteChecked(
+                target, calls, c.refuse,
+                [&] {
+                    checked = true;
+                    // The check comes before anything of the file is lost.
+                    EXPECT_EQ(testsupport::ReadBytes(target), c.before != nullptr ? c.before : "")
+                        << c.what;
+                }),
+            c.outcome)
+            << c.what;
+        EXPECT_EQ(checked, c.failing != Call::kIdentify) << c.what;
+        EXPECT_EQ(testsupport::Exists(target), c.after != nullptr) << c.what;
+        if (c.after != nullptr) {
+            EXPECT_EQ(testsupport::ReadBytes(target), c.after) << c.what;
+        }
+        EXPECT_EQ(calls.closed, calls.opened) << c.what;
+    }
+}
+
+TEST(FileWriter, CheckedOpenShowsTheFileTheNameLedTo) {
+    const testsupport::TempDir dir;
+    const std::string target = dir.File("out.csv");
+    for (const bool existing : {true, false}) {
+        std::filesystem::remove(target);
+        if (existing) {
+            testsupport::WriteBytes(target, "alt");
+        }
+        std::optional<FileIdentity> seen;
+        FileWriter writer(target, RealSystemCalls(),
+                          [&](const FileIdentity& opened) { seen = opened; });
+        writer.Close();
+        EXPECT_EQ(seen, IdentityOf(target)) << (existing ? "existing" : "new");
+        EXPECT_NE(seen, IdentityOf(dir.Path())) << (existing ? "existing" : "new");
     }
 }
 
