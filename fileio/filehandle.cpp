@@ -101,13 +101,15 @@ void FileHandle::Empty() {
 }
 
 void FileHandle::Abandon() noexcept {
-    if (open_) {
-        open_ = false;
-        (void)calls_.Close(file_);
+    if (!open_) {
+        return;
     }
+    // Removed while still open: only the handle tells which file the open made.
     if (created_) {
-        (void)UntilNotInterrupted([&] { return calls_.Remove(fileName_); });
+        (void)UntilNotInterrupted([&] { return calls_.Remove(file_, fileName_); });
     }
+    open_ = false;
+    (void)calls_.Close(file_);
 }
 
 void FileHandle::Close() {

@@ -27,8 +27,8 @@ public:
     void Empty();
     // Whether the open made the file (kWritingAfterALook only).
     [[nodiscard]] bool Created() const noexcept { return created_; }
-    // Closes the file unchecked and removes it again if the open made it: it was refused, and
-    // nothing of it is to stay.
+    // Removes the file again if the open made it, and closes it, both unchecked: it was refused,
+    // and nothing of it is to stay. A file that took its name meanwhile stays.
     void Abandon() noexcept;
     // Checked; the destructor closes unchecked only after a failure elsewhere.
     void Close();

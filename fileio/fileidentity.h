@@ -20,9 +20,13 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-// The identity of the file the name leads to, its links followed; none when no file is there, as
-// for a dangling link, or the system cannot tell.
-[[nodiscard]] std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
+enum class Links { kFollowed, kNotFollowed };
+
+// The identity of the file the name leads to, its links followed; or, with kNotFollowed, of what
+// the name itself holds, a link rather than the file it leads to. None when no file is there, as
+// for a dangling link followed, or the system cannot tell.
+[[nodiscard]] std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file,
+                                                     Links links = Links::kFollowed);
 
 // The identity of a file the caller has open (a descriptor on Linux, a handle on Windows), or the
 // system's error (0 when it worked).

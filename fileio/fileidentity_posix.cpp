@@ -17,9 +17,11 @@ FileIdentity IdentityFrom(const struct stat& status) {
 
 }  // namespace
 
-std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file, Links links) {
     struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) {
+    const int result =
+        links == Links::kFollowed ? ::stat(file.c_str(), &status) : ::lstat(file.c_str(), &status);
+    if (result != 0) {
         return std::nullopt;
     }
     return IdentityFrom(status);

@@ -63,12 +63,14 @@ int IdentityOfOpenFile(intptr_t file, FileIdentity& identity) {
     return 0;
 }
 
-std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file, Links links) {
     // No access asked for and every kind of sharing admitted, so that a file another program
     // holds still shows who it is; the flag lets a folder be opened too.
+    const DWORD flags =
+        FILE_FLAG_BACKUP_SEMANTICS | (links == Links::kFollowed ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     const HANDLE handle =
         CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                    nullptr, OPEN_EXISTING, flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }

@@ -187,6 +187,49 @@ TEST(FileWriter, CheckedOpenShowsTheFileTheNameLedTo) {
     }
 }
 
+#if !defined(_WIN32)
+// Linux only: Windows keeps the name of a file open without shared delete access from being
+// taken, so nobody can put another file there meanwhile.
+TEST(FileWriter, ARefusedNewFileWhoseNameWasTakenMeanwhileLeavesTheNewcomer) {
+    const testsupport::TempDir dir;
+    const std::string target = dir.File("out.csv");
+    const std::string other = dir.File("other.csv");
+    const struct {
+        const char* what;
+        std::function<void()> takeTheName;
+        std::function<void()> expectTheNewcomer;
+    } cases[] = {
+        {"another file renamed over it",
+         [&] {
+             testsupport::WriteBytes(other, "fremd");
+             std::filesystem::rename(other, target);
+         },
+         [&] {
+             ASSERT_TRUE(testsupport::Exists(target));
+             EXPECT_EQ(testsupport::ReadBytes(target), "fremd");
+         }},
+        {"the file moved away and a link to it put in its place",
+         [&] {
+             std::filesystem::rename(target, other);
+             std::filesystem::create_symlink(other, target);
+         },
+         [&] {
+             EXPECT_TRUE(std::filesystem::is_symlink(target));
+             EXPECT_TRUE(testsupport::Exists(other));
+         }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(target);
+        std::filesystem::remove(other);
+        FaultyCalls calls(FaultyCalls::Call::kNone, 0);
+        EXPECT_EQ(WriteChecked(target, calls, true, c.takeTheName), kRefused) << c.what;
+        SCOPED_TRACE(c.what);
+        c.expectTheNewcomer();
+        EXPECT_EQ(calls.closed, calls.opened);
+    }
+}
+#endif
+
 #if defined(_WIN32)
 TEST(FileWriter, ReadOnlyFileIsAccessDenied) {
     // The read-only attribute binds every user, the administrator too.

@@ -54,7 +54,11 @@ public:
     virtual SystemError Identify(File file, FileIdentity& identity);
     // Cuts the open file to no bytes.
     virtual SystemError Empty(File file);
-    virtual SystemError Remove(const std::filesystem::path& name);
+    // Removes the open file, which the caller closes next, from under the name it was opened by.
+    // A file that somebody else put under that name meanwhile is never removed: Windows removes
+    // through the handle, so the file goes whatever name it has by then; Linux removes by name,
+    // only while the name still leads to the open file itself.
+    virtual SystemError Remove(File file, const std::filesystem::path& name);
 };
 
 // The operating system's own calls.

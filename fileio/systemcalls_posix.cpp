@@ -72,7 +72,17 @@ public:
         }
         return ::ftruncate(Descriptor(file), 0) == 0 ? 0 : errno;
     }
-    SystemError Remove(const std::filesystem::path& name) override {
+    SystemError Remove(File file, const std::filesystem::path& name) override {
+        // The name itself, a link not followed: a link put there that leads to the open file is
+        // somebody else's all the same. Linux has no call that removes a name only if it leads
+        // to a given file, so a swap between this look and the unlink still gets through.
+        FileIdentity opened;
+        if (const int error = IdentityOfOpenFile(file, opened); error != 0) {
+            return error;
+        }
+        if (IdentityOf(name, Links::kNotFollowed) != opened) {
+            return ENOENT;  // the open file is no longer under that name
+        }
         return ::unlink(name.c_str()) == 0 ? 0 : errno;
     }
     SystemError Status(File file, FileStatus& status) override {
@@ -97,7 +107,7 @@ SystemError SystemCalls::Identify(File, FileIdentity&) {
 SystemError SystemCalls::Empty(File) {
     return ENOTSUP;
 }
-SystemError SystemCalls::Remove(const std::filesystem::path&) {
+SystemError SystemCalls::Remove(File, const std::filesystem::path&) {
     return ENOTSUP;
 }
 

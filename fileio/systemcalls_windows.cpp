@@ -60,9 +60,21 @@ public:
     SystemError Close(File file) override { return CloseHandle(Handle(file)) ? 0 : LastError(); }
     SystemError OpenKeepingContents(const std::filesystem::path& name, File& file,
                                     bool& created) override {
-        // Shared as the emptying open shares; it tells whether the file was there already.
-        const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Shared as the emptying open shares. A file this open makes gets the right to delete it
+        // through the handle, should it be refused (Remove); an existing one is not asked for
+        // that right, which a user may lack where writing is allowed.
+        HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            created = true;
+            file = reinterpret_cast<File>(handle);
+            return 0;
+        }
+        // There already, or the delete right refused: opened as before, and its error is the one
+        // reported. A file that this open still makes cannot be removed through its handle and
+        // stays, empty, if refused.
+        handle = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             return LastError();
         }
@@ -85,8 +97,14 @@ public:
         }
         return 0;
     }
-    SystemError Remove(const std::filesystem::path& name) override {
-        return DeleteFileW(name.c_str()) ? 0 : LastError();
+    SystemError Remove(File file, const std::filesystem::path&) override {
+        // Marked through the handle, the file goes when the handle closes; the name is never
+        // looked up again, so no other file can take its place meanwhile.
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        return SetFileInformationByHandle(Handle(file), FileDispositionInfo, &disposition,
+                                          sizeof disposition)
+                   ? 0
+                   : LastError();
     }
     SystemError Status(File file, FileStatus& status) override {
         // A folder cannot be opened as a file here, so it needs no test. Only a disk file has a
@@ -120,7 +138,7 @@ SystemError SystemCalls::Identify(File, FileIdentity&) {
 SystemError SystemCalls::Empty(File) {
     return ERROR_NOT_SUPPORTED;
 }
-SystemError SystemCalls::Remove(const std::filesystem::path&) {
+SystemError SystemCalls::Remove(File, const std::filesystem::path&) {
     return ERROR_NOT_SUPPORTED;
 }
 

@@ -70,11 +70,11 @@ public:
         }
         return RealSystemCalls().Empty(file);
     }
-    SystemError Remove(const std::filesystem::path& name) override {
-        if (Fails(Call::kRemove, ShownFileName(name))) {
+    SystemError Remove(File file, const std::filesystem::path& name) override {
+        if (Fails(Call::kRemove, files_[file])) {
             return error_;
         }
-        return RealSystemCalls().Remove(name);
+        return RealSystemCalls().Remove(file, name);
     }
     SystemError Read(File file, char* bytes, size_t count, size_t& got) override {
         if (Fails(Call::kRead, files_[file])) {
