@@ -7,17 +7,36 @@
 
 namespace staffmerge {
 
-// What tells one file from another whatever name leads to it: the device and the inode on Linux;
-// on Windows the volume's serial number and the 128-bit file id where the volume has one, the
-// older 64-bit file index where it has not. Where the system gives no id at all (all zeros), the
-// file's final path, all its links resolved, stands in for it.
+// What tells one file from another whatever name leads to it: the device and the inode on Linux.
+// On Windows two answers, from two calls that not every volume answers alike: the 32-bit volume
+// serial number and 64-bit file index that every volume gives, and where the volume has one, the
+// 128-bit file id that ReFS needs with the 64-bit serial that goes with it. Where neither id tells
+// files apart, the file's final path, all its links resolved, stands in for them.
 struct FileIdentity {
-    uint64_t volume = 0;
-    uint64_t indexHigh = 0;
-    uint64_t index = 0;
-    std::string finalPath;  // only where there is no id
+    // The value a 64-bit index has where the file's id does not fit in it.
+    static constexpr uint64_t kIndexTooLong = ~uint64_t{0};
 
-    bool operator==(const FileIdentity&) const = default;
+    struct LongId {
+        uint64_t volume = 0;
+        uint64_t high = 0;
+        uint64_t low = 0;
+
+        bool operator==(const LongId&) const = default;
+    };
+
+    uint64_t volume = 0;
+    uint64_t index = 0;
+    std::optional<LongId> longId;  // Windows only, where the volume gives one
+    std::string finalPath;         // only where the index does not tell (IndexTells)
+
+    // Whether the 64-bit index tells this file from the others of its volume: 0 is no id at all,
+    // as some network and FAT volumes give.
+    [[nodiscard]] bool IndexTells() const { return index != 0 && index != kIndexTooLong; }
+
+    // Two identities of one file are equal whichever of the calls answered for each, and two
+    // files never are: the long ids decide where both have one that tells, the serial and index
+    // that every identity has decide otherwise, and the final path where the index does not tell.
+    [[nodiscard]] bool operator==(const FileIdentity& other) const;
 };
 
 enum class Links { kFollowed, kNotFollowed };

@@ -38,23 +38,24 @@ std::string FinalPathOf(HANDLE handle) {
 int IdentityOfOpenFile(intptr_t file, FileIdentity& identity) {
     const auto handle = reinterpret_cast<HANDLE>(file);
     identity = {};
-    // The 128-bit id that ReFS needs and NTFS gives too; the 64-bit index where the volume or the
-    // system does not answer for that.
+    // The serial and index that every volume gives, so that any two identities have one answer
+    // in common (FileIdentity::operator==).
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(handle, &information)) {
+        return static_cast<int>(GetLastError());
+    }
+    identity.volume = information.dwVolumeSerialNumber;
+    identity.index = (uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+    // The 128-bit id that ReFS needs and NTFS gives too, where the volume and the system answer
+    // for it.
     FILE_ID_INFO id{};
     if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id)) {
-        identity.volume = id.VolumeSerialNumber;
-        identity.index = Uint64From(id.FileId.Identifier);
-        identity.indexHigh = Uint64From(id.FileId.Identifier + 8);
-    } else {
-        BY_HANDLE_FILE_INFORMATION information{};
-        if (!GetFileInformationByHandle(handle, &information)) {
-            return static_cast<int>(GetLastError());
-        }
-        identity.volume = information.dwVolumeSerialNumber;
-        identity.index = (uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+        identity.longId =
+            FileIdentity::LongId{id.VolumeSerialNumber, Uint64From(id.FileId.Identifier + 8),
+                                 Uint64From(id.FileId.Identifier)};
     }
-    // No id at all, as some network and FAT volumes give: the final path tells instead.
-    if (identity.index == 0 && identity.indexHigh == 0) {
+    // No index that tells, as some network and FAT volumes give: the final path tells instead.
+    if (!identity.IndexTells()) {
         identity.finalPath = FinalPathOf(handle);
         if (identity.finalPath.empty()) {
             return static_cast<int>(GetLastError());
