@@ -217,7 +217,8 @@ TEST(Batch, ReportsOfNothingHoldTheirHeaderOnly) {
               "Doppelte Anmeldenamen im Verzeichnis: 0\n"
               "Fertig\n");
     EXPECT_EQ(testsupport::ReadBytes(dir.File("u.csv")), "Firma;Name;Logon\r\n");
-    EXPECT_EQ(testsupport::ReadBytes(dir.File("c.csv")), "Name;Logon;Vorname;;;;;;;;;;;;\r\n");
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("c.csv")),
+              "Name;Logon;Vorname;;;;;;;;;;;;;Konto;Letzte Anmeldung\r\n");
 }
 
 TEST(Batch, AReportThatCannotBeWrittenFailsAfterTheMergedFile) {

@@ -1,5 +1,6 @@
 #include "batch/batchmain.h"
 
+#include <optional>
 #include <string>
 
 #include "batch/batchoptions.h"
@@ -8,6 +9,7 @@
 #include "errors/filename.h"
 #include "layout/columns.h"
 #include "loading/readcommand.h"
+#include "merge/accountstatus.h"
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
 #include "merge/reports.h"
@@ -62,7 +64,9 @@ void PrintHelp(std::ostream& out) {
            "                    export has their logon name: the line Firma;Name;Logon,\n"
            "                    then each one's three fields\n"
            "  --unclaimed=FILE  write the export's entries that no employee was merged\n"
-           "                    with: its header, then each such entry's fifteen fields\n"
+           "                    with: its header, then each such entry's fifteen fields,\n"
+           "                    and whether its account is aktiv or deaktiviert and when\n"
+           "                    it last signed in, where an export read by name says so\n"
            "  --summary         print before \"Fertig\" how many employees there are, how\n"
            "                    many were merged and left out, how many entries nobody\n"
            "                    claims and how many lost to an earlier entry of the same\n"
@@ -74,7 +78,8 @@ void PrintHelp(std::ostream& out) {
            "                    take ROLE from the column the header calls NAME, and read\n"
            "                    that file by name; ROLE for MASTER: logon, company, name;\n"
            "                    for AD: logon, department, title, manager, telephone,\n"
-           "                    mobile, mail. A NAME the header lacks exits 2.\n"
+           "                    mobile, mail, and shown only: displayname, enabled,\n"
+           "                    lastsignin. A NAME the header lacks exits 2.\n"
            "  -h, --help        show this help and exit\n"
            "      --version     show the version and exit\n"
            "A report is written after ZIEL and never to the same file as MASTER, AD, ZIEL\n"
@@ -119,8 +124,9 @@ void PrintLayoutNotices(std::ostream& out, const BatchOptions& options,
     }
 }
 
-void PrintSummary(std::ostream& out, const JoinResults& results) {
-    for (const SummaryFigure& figure : SummaryOf(results)) {
+void PrintSummary(std::ostream& out, const JoinResults& results,
+                  std::optional<int> enabledUnclaimed) {
+    for (const SummaryFigure& figure : SummaryOf(results, enabledUnclaimed)) {
         out << figure.label << ": " << figure.value << '\n';
     }
 }
@@ -145,6 +151,8 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     }
     JoinResults results;
     ReadLayouts layouts;
+    // Only an export that says which accounts are enabled gets their count.
+    std::optional<int> enabledUnclaimed;
     try {
         const FilesOfTheRun run = FilesOf(options);
         StringTable employees(columns::kEmployeeColumns);
@@ -157,7 +165,12 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
             WriteUnmatchedReport(employees, results, *options.unmatchedReport, run, calls);
         }
         if (options.unclaimedReport) {
-            WriteUnclaimedReport(directory, results, *options.unclaimedReport, run, calls);
+            WriteUnclaimedReport(directory, results, *options.unclaimedReport, run, calls,
+                                 AccountStatusColumnsOf(layouts.directoryExport));
+        }
+        if (const AccountStatusColumns status = AccountStatusColumnsOf(layouts.directoryExport);
+            status.SaysEnabled()) {
+            enabledUnclaimed = EnabledUnclaimedCount(directory, results, status);
         }
     } catch (const ColumnNotFoundError& error) {
         // The call named a column the file does not have: a wrong call, found when the header
@@ -182,7 +195,7 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     }
     PrintLayoutNotices(out, options, layouts);
     if (options.summary) {
-        PrintSummary(out, results);
+        PrintSummary(out, results, enabledUnclaimed);
     }
     out << kDoneMessage << '\n' << std::flush;
     if (!out) {

@@ -145,6 +145,29 @@ TEST(ColumnsByName, TheExportsOfDirectoryToolsMergeAsTheFixedLayoutDoes) {
     }
 }
 
+// An export that says which accounts may sign in: the unclaimed report says it of each entry, and
+// the summary counts those that may.
+TEST(ColumnsByName, TheReportsSayTheStatusOfUnclaimedAccounts) {
+    const testsupport::TempDir dir;
+    const Outcome outcome = Merge({"--summary", "--unclaimed", dir.File("unclaimed.csv")},
+                                  "mitarbeiter.csv", "powershell.csv", dir.File("out.csv"));
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, Shape("powershell.csv") +
+                               ": Telefon mehrfach benannt, es gilt Spalte 6 „OfficePhone“, nicht "
+                               "Spalte 9 „telephoneNumber“\n"
+                               "Mitarbeiter: 4\n"
+                               "Zusammengeführt: 3\n"
+                               "Ohne Verzeichniseintrag: 1\n"
+                               "Verzeichniseinträge ohne Mitarbeiter: 2\n"
+                               "Aktive Konten ohne Mitarbeiter: 1\n"
+                               "Doppelte Anmeldenamen im Verzeichnis: 1\n"
+                               "Fertig\n");
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("unclaimed.csv")),
+              testsupport::ReadBytes(Shape("unclaimed-powershell.csv")));
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")),
+              testsupport::ReadBytes(Shape("expected.csv")));
+}
+
 TEST(ColumnsByName, TheCallDecidesTheRuleAndNamesColumns) {
     const testsupport::TempDir dir;
     const std::string target = dir.File("out.csv");

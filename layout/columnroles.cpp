@@ -37,13 +37,32 @@ constexpr std::array<std::string_view, 6> kMobileNames = {
 constexpr std::array<std::string_view, 6> kMailNames = {
     "mail", "emailaddress", "primarysmtpaddress", "email", "emailadresse", "smtpaddress"};
 
+// The export's display name, which names an entry to the user; the fixed layout's first column.
+constexpr std::array<std::string_view, 6> kDisplayNames = {
+    "displayname", "name", "cn", "commonname", "anzeigename", "fullname"};
+// Whether the account may sign in: PowerShell's and a cloud directory's true/false, and the LDAP
+// attribute userAccountControl, whose bit 2 disables an account.
+constexpr std::array<std::string_view, 6> kEnabledNames = {
+    "enabled", "accountenabled", "useraccountcontrol", "aktiviert", "kontoaktiviert", "kontoaktiv"};
+// When the account last signed in: PowerShell's date, the LDAP attribute's Windows file time, a
+// cloud directory's sign-in time.
+constexpr std::array<std::string_view, 7> kLastSignInNames = {
+    "lastlogondate",      "lastlogontimestamp", "lastlogon",
+    "lastsignindatetime", "lastsignin",         "approximatelastsignindatetime",
+    "letzteanmeldung"};
+
 constexpr std::array<ColumnRole, 3> kEmployeeListRoles = {{
     {"logon", "Anmeldename", columns::kLogon, kLogonNames, kSignInNames},
     {"company", "Firma", columns::kCompany, kCompanyNames},
     {"name", "Name", columns::kName, kNameNames},
 }};
 
-constexpr std::array<ColumnRole, 7> kDirectoryExportRoles = {{
+// Places of the fixed layout that the merge leaves alone, for the columns it only shows.
+constexpr int kDisplayNamePlace = 0;
+constexpr int kEnabledPlace = 2;
+constexpr int kLastSignInPlace = 3;
+
+constexpr std::array<ColumnRole, 10> kDirectoryExportRoles = {{
     {"logon", "Anmeldename", columns::kDirectoryLogon, kLogonNames, kSignInNames},
     {"department", "Abteilung", columns::kFirstContact, kDepartmentNames},
     {"title", "Stellenbezeichnung", columns::kFirstContact + 1, kTitleNames},
@@ -51,6 +70,9 @@ constexpr std::array<ColumnRole, 7> kDirectoryExportRoles = {{
     {"telephone", "Telefon", columns::kFirstContact + 3, kTelephoneNames},
     {"mobile", "Mobiltelefon", columns::kFirstContact + 4, kMobileNames},
     {"mail", "E-Mail-Adresse", columns::kFirstContact + 5, kMailNames},
+    {"displayname", "Anzeigename", kDisplayNamePlace, kDisplayNames, {}, false},
+    {"enabled", "Konto aktiv", kEnabledPlace, kEnabledNames, {}, false},
+    {"lastsignin", "Letzte Anmeldung", kLastSignInPlace, kLastSignInNames, {}, false},
 }};
 static_assert(columns::kFirstContact + 5 == columns::kLastContact);
 

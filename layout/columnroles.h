@@ -20,6 +20,10 @@ struct ColumnRole {
     // Names taken only when the header has none of `headerNames`: a column that may hold what
     // the role needs, but is not the one a file with both means.
     std::span<const std::string_view> lastResortNames = {};
+    // Whether the merge takes the column. The others (the export's display name, whether an
+    // account is enabled, when it last signed in) only tell the people who reconcile the lists:
+    // they never move a file off the fixed layout, and one the header lacks is no news.
+    bool merged = true;
 };
 
 // The roles of an input's columns, the logon name first.

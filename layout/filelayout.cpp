@@ -87,7 +87,7 @@ std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, InputFile input,
             fileColumnOf[place] = found.taken.column;
             taken[static_cast<size_t>(found.taken.column)] = true;
         } else {
-            keptEmpty[place] = input != InputFile::kEmployeeList;
+            keptEmpty[place] = input != InputFile::kEmployeeList && found.role->merged;
         }
     }
     int next = 0;
@@ -117,7 +117,10 @@ void MarkUnnamedColumns(std::vector<RoleColumn>& roles, const std::vector<int>& 
                         const HeaderNames& names) {
     for (RoleColumn& found : roles) {
         const auto place = static_cast<size_t>(found.role->column);
-        if (found.taken.column >= 0 || place >= fileColumnOf.size() || fileColumnOf[place] < 0) {
+        // A column the merge only shows is never guessed: an account's status from another
+        // column would be worse than none.
+        if (!found.role->merged || found.taken.column >= 0 || place >= fileColumnOf.size() ||
+            fileColumnOf[place] < 0) {
             continue;
         }
         const int column = fileColumnOf[place];
@@ -238,6 +241,9 @@ std::string DescribedColumn(const HeaderColumn& column) {
 std::vector<std::string> LayoutNotices(const FileLayout& layout) {
     std::vector<std::string> notices;
     for (const RoleColumn& found : layout.roles) {
+        if (!found.role->merged) {
+            continue;
+        }
         const std::string label(found.role->label);
         if (found.taken.column < 0) {
             notices.push_back("Keine Spalte für " + label + ", sie bleibt leer");

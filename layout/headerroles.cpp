@@ -108,8 +108,11 @@ bool MovesOffTheFixedLayout(const std::vector<RoleColumn>& roles) {
         return true;
     }
     // The sign-in name never moves a file by itself: only beside other columns off their places,
-    // as a cloud directory's download has them, does it stand for the logon name.
-    const bool anotherOff = std::any_of(roles.begin() + 1, roles.end(), OffItsPlace);
+    // as a cloud directory's download has them, does it stand for the logon name. Columns the
+    // merge only shows move nothing.
+    const bool anotherOff = std::any_of(roles.begin() + 1, roles.end(), [](const RoleColumn& r) {
+        return r.role->merged && OffItsPlace(r);
+    });
     return Named(logon) && anotherOff;
 }
 

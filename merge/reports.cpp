@@ -9,7 +9,7 @@
 namespace staffmerge {
 namespace {
 
-void AppendRow(FileWriter& out, const StringTable& table, int row) {
+void AppendCells(FileWriter& out, const StringTable& table, int row) {
     for (int column = 0; column < table.ColumnCount(); ++column) {
         if (column > 0) {
             out.Append(kSeparator);
@@ -18,6 +18,29 @@ void AppendRow(FileWriter& out, const StringTable& table, int row) {
         // all, which the writer must not be handed; empty, it adds nothing anyway.
         if (const std::string_view cell = table.Cell(column, row); !cell.empty()) {
             AppendSafeField(out, cell);
+        }
+    }
+}
+
+void AppendRow(FileWriter& out, const StringTable& table, int row) {
+    AppendCells(out, table, row);
+    out.Append(kLineEnd);
+}
+
+// A directory row and what its export says of its account.
+void AppendDirectoryRow(FileWriter& out, const StringTable& directory, int row,
+                        const AccountStatusColumns& status) {
+    AppendCells(out, directory, row);
+    out.Append(kSeparator);
+    if (const std::string_view word = AccountStateWord(AccountStateOfRow(directory, row, status));
+        !word.empty()) {
+        out.Append(word);
+    }
+    out.Append(kSeparator);
+    if (status.lastSignIn >= 0) {
+        if (const std::string date = SignInDateOf(directory.Cell(status.lastSignIn, row));
+            !date.empty()) {
+            out.Append(date);
         }
     }
     out.Append(kLineEnd);
@@ -55,10 +78,18 @@ void WriteUnmatchedReport(const StringTable& employees, const JoinResults& resul
 
 void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,
                           const std::filesystem::path& file, const FilesOfTheRun& run,
-                          SystemCalls& calls) {
-    WriteReport(
-        directory, file, run, calls, [&](FileWriter& out) { AppendRow(out, directory, 0); },
-        [&](int row) { return results.IsUnclaimed(row); });
+                          SystemCalls& calls, const AccountStatusColumns& status) {
+    FileWriter out(file, calls,
+                   [&](const FileIdentity& opened) { run.CheckOpenedReport(file, opened); });
+    AppendCells(out, directory, 0);
+    out.Append(";Konto;Letzte Anmeldung");
+    out.Append(kLineEnd);
+    for (int row = 1; row < directory.RowCount(); ++row) {
+        if (results.IsUnclaimed(row)) {
+            AppendDirectoryRow(out, directory, row, status);
+        }
+    }
+    out.Close();
 }
 
 }  // namespace staffmerge

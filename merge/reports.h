@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fileio/systemcalls.h"
+#include "merge/accountstatus.h"
 #include "merge/filesoftherun.h"
 #include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
@@ -24,9 +25,12 @@ void WriteUnmatchedReport(const StringTable& employees, const JoinResults& resul
                           SystemCalls& calls = RealSystemCalls());
 
 // The export's own header (row 0), then every unclaimed directory row's fifteen fields, in the
-// rows' order.
+// rows' order; each line closed by two more fields: whether the account is "aktiv" or
+// "deaktiviert" and the ISO date it last signed in, each empty when the export does not say
+// (under the names "Konto" and "Letzte Anmeldung").
 void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,
                           const std::filesystem::path& file, const FilesOfTheRun& run,
-                          SystemCalls& calls = RealSystemCalls());
+                          SystemCalls& calls = RealSystemCalls(),
+                          const AccountStatusColumns& status = {});
 
 }  // namespace staffmerge

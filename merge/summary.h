@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "merge/joinresults.h"
 
@@ -13,17 +14,22 @@ struct SummaryFigure {
     int value;
 };
 
-// The five counts of the join in the order and words both front ends show them: employees,
-// merged, without a directory entry, directory entries without an employee, duplicate logon
-// names in the directory.
-[[nodiscard]] inline std::array<SummaryFigure, 5> SummaryOf(const JoinResults& join) {
-    return {{
+// The counts of the join in the order and words both front ends show them: employees, merged,
+// without a directory entry, directory entries without an employee and, when the export says
+// which accounts are enabled, how many of those are, duplicate logon names in the directory.
+[[nodiscard]] inline std::vector<SummaryFigure> SummaryOf(
+    const JoinResults& join, std::optional<int> enabledUnclaimed = std::nullopt) {
+    std::vector<SummaryFigure> figures = {
         {"Mitarbeiter", join.EmployeeCount()},
         {"Zusammengeführt", join.MergedCount()},
         {"Ohne Verzeichniseintrag", join.UnmatchedCount()},
         {"Verzeichniseinträge ohne Mitarbeiter", join.UnclaimedCount()},
-        {"Doppelte Anmeldenamen im Verzeichnis", join.ShadowedCount()},
-    }};
+    };
+    if (enabledUnclaimed) {
+        figures.push_back({"Aktive Konten ohne Mitarbeiter", *enabledUnclaimed});
+    }
+    figures.push_back({"Doppelte Anmeldenamen im Verzeichnis", join.ShadowedCount()});
+    return figures;
 }
 
 }  // namespace staffmerge

@@ -21,6 +21,9 @@ QString NoteOf(const QString& file, const FileLayout& layout) {
     QStringList missing;
     QStringList twice;
     for (const RoleColumn& found : layout.roles) {
+        if (!found.role->merged) {
+            continue;
+        }
         if (found.taken.column < 0) {
             missing << FromUtf8(found.role->label);
         }
@@ -68,7 +71,9 @@ std::vector<QString> HeaderToolTips(const FileLayout& layout, int columns) {
     }
     std::vector<QString> tips(static_cast<size_t>(columns));
     for (const RoleColumn& found : layout.roles) {
-        if (found.role->column >= columns) {
+        // A column the merge only shows says where it came from when the file has it; otherwise
+        // its place shows another column.
+        if (found.role->column >= columns || (!found.role->merged && found.taken.column < 0)) {
             continue;
         }
         const QString role = FromUtf8(found.role->label);
