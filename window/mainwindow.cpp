@@ -11,10 +11,12 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "layout/columns.h"
 #include "loading/readcommand.h"
+#include "merge/accountstatus.h"
 #include "merge/join.h"
 #include "merge/summary.h"
 #include "merge/writecommand.h"
@@ -64,9 +66,9 @@ std::filesystem::path FileName(const QLineEdit* edit) {
 }
 
 // The batch command's summary on one line, in its words.
-QString SummaryText(const JoinResults& join) {
+QString SummaryText(const JoinResults& join, std::optional<int> enabledUnclaimed) {
     QStringList figures;
-    for (const SummaryFigure& figure : SummaryOf(join)) {
+    for (const SummaryFigure& figure : SummaryOf(join, enabledUnclaimed)) {
         figures << QString::fromUtf8(figure.label.data(),
                                      static_cast<qsizetype>(figure.label.size())) +
                        QStringLiteral(": ") + QString::number(figure.value);
@@ -275,9 +277,15 @@ void MainWindow::ShowJoin() {
         !join) {
         return;
     }
-    employeeModel_->SetMarks(RowMarks::OfEmployees(join));
-    directoryModel_->SetMarks(RowMarks::OfDirectory(join, directory_, directoryLayout_.headerLine));
-    ShowCounts(SummaryText(*join));
+    const AccountStatusColumns status = AccountStatusColumnsOf(directoryLayout_);
+    employeeModel_->SetMarks(RowMarks::OfEmployees(join, directory_, status));
+    directoryModel_->SetMarks(
+        RowMarks::OfDirectory(join, directory_, directoryLayout_.headerLine, status));
+    std::optional<int> enabledUnclaimed;
+    if (status.SaysEnabled()) {
+        enabledUnclaimed = EnabledUnclaimedCount(directory_, *join, status);
+    }
+    ShowCounts(SummaryText(*join, enabledUnclaimed));
 }
 
 void MainWindow::ShowCounts(const QString& figures) {

@@ -335,6 +335,41 @@ TEST_F(WindowTest, ReadKeepsFilesInTheFixedLayout) {
         << summary->text().toStdString();
 }
 
+// An export that says which accounts may sign in: an unclaimed account that may is tinted and
+// counted, a merged employee whose account may not says so, and the merged file is unchanged.
+TEST_F(WindowTest, AccountsNobodyClaimsThatMaySignInStandOut) {
+    WriteBytes(dir.File("m.csv"), "Firma;Name;Logon\r\nACME;Anna;anna\r\nACME;Bob;bob\r\n");
+    WriteBytes(dir.File("ad.csv"),
+               "SamAccountName,Name,Enabled,Department\r\nanna,Anna A,True,IT\r\n"
+               "bob,Bob B,False,HR\r\nsvc,Service,True,\r\nold,Old,False,\r\n");
+    UseFiles("m.csv", "ad.csv", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    const auto* summary = Find<QLabel>("Summary");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
+    EXPECT_TRUE(summary->text().contains(QString::fromUtf8(
+        "Verzeichniseinträge ohne Mitarbeiter: 2    Aktive Konten ohne Mitarbeiter: 1    ")))
+        << summary->text().toStdString();
+    QAbstractItemModel* employees = Model("Gitter1");
+    EXPECT_FALSE(employees->data(employees->index(0, 2), Qt::ToolTipRole).isValid());
+    EXPECT_EQ(employees->data(employees->index(1, 2), Qt::ToolTipRole).toString(),
+              "Konto deaktiviert");
+    EXPECT_FALSE(employees->data(employees->index(1, 2), Qt::BackgroundRole).isValid());
+    QAbstractItemModel* directory = Model("Gitter2");
+    EXPECT_EQ(directory->data(directory->index(2, 1), Qt::ToolTipRole).toString(),
+              "Aktives Konto ohne Mitarbeiter");
+    EXPECT_TRUE(directory->data(directory->index(2, 1), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(directory->data(directory->index(3, 1), Qt::ToolTipRole).toString(),
+              "Kein Mitarbeiter");
+    EXPECT_FALSE(directory->data(directory->index(3, 1), Qt::BackgroundRole).isValid());
+    // The grid shows the status under the file's own name, in a place the merge leaves free.
+    EXPECT_EQ(Header("Gitter2", 2), "Enabled");
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+    EXPECT_EQ(ReadBytes(dir.File("out.csv")),
+              "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+              "Primary SMTP Address\r\nACME;Anna;anna;\"IT\";\"\";\"\";\"\";\"\";\"\";\r\n"
+              "ACME;Bob;bob;\"HR\";\"\";\"\";\"\";\"\";\"\";\r\n");
+}
+
 // The exports of directory tools, read by their column names: the same merged file as the
 // batch command writes, the line of counts says how the export was read and what it lacks, and
 // the header cell of a column the merge uses says where it came from.
@@ -355,10 +390,13 @@ TEST_F(WindowTest, ReadsExportsByTheirColumnNames) {
          // The type line counts as line 1, so jmueller's first entry is line 4.
          "Doppelt: Zeile 4 gilt\nEs gilt: jmueller (Müller, Jürgen)"},
         {"ldap.csv", "mitarbeiter.csv", "expected.csv", "Export nach Spaltennamen",
-         "Anmeldename: Spalte 23 der Datei, „sAMAccountName“", "mail", "Kein Mitarbeiter"},
+         // The service account is enabled (userAccountControl 512), and nobody's.
+         "Anmeldename: Spalte 23 der Datei, „sAMAccountName“", "mail",
+         "Aktives Konto ohne Mitarbeiter"},
         {"cloud.csv", "mitarbeiter-upn.csv", "expected-upn.csv",
          "Export nach Spaltennamen, keine Spalte für Vorgesetzter",
-         "Anmeldename: Spalte 1 der Datei, „userPrincipalName“", "mail", "Kein Mitarbeiter"},
+         "Anmeldename: Spalte 1 der Datei, „userPrincipalName“", "mail",
+         "Aktives Konto ohne Mitarbeiter"},
         {"graph.csv", "mitarbeiter-upn.csv", "expected-graph.csv",
          "Export nach Spaltennamen, keine Spalte für Vorgesetzter",
          "Anmeldename: Spalte 3 der Datei, „UserPrincipalName“", "Mail", nullptr},

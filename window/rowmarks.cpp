@@ -11,16 +11,25 @@ namespace {
 // text colour stays readable on either.
 constexpr QColor kUnmatchedTint(255, 0, 0, 56);
 constexpr QColor kShadowedTint(128, 128, 128, 96);
+constexpr QColor kActiveUnclaimedTint(255, 160, 0, 80);
 
 }  // namespace
 
-RowMarks RowMarks::OfEmployees(std::shared_ptr<const JoinResults> join) {
-    return RowMarks(std::move(join), Grid::kEmployees, std::nullopt, 1);
+RowMarks RowMarks::OfEmployees(std::shared_ptr<const JoinResults> join,
+                               std::optional<StringTable> directory, AccountStatusColumns status) {
+    return RowMarks(std::move(join), Grid::kEmployees, std::move(directory), 1, status);
 }
 
 RowMarks RowMarks::OfDirectory(std::shared_ptr<const JoinResults> join, StringTable directory,
-                               int headerLine) {
-    return RowMarks(std::move(join), Grid::kDirectory, std::move(directory), headerLine);
+                               int headerLine, AccountStatusColumns status) {
+    return RowMarks(std::move(join), Grid::kDirectory, std::move(directory), headerLine, status);
+}
+
+AccountState RowMarks::StateOf(int directoryRow) const {
+    if (!table_ || directoryRow <= 0 || directoryRow >= table_->RowCount()) {
+        return AccountState::kUnknown;
+    }
+    return AccountStateOfRow(*table_, directoryRow, status_);
 }
 
 int RowMarks::WinningRowOf(int tableRow) const {
@@ -37,6 +46,12 @@ bool RowMarks::Marks(int tableRow) const {
 
 std::optional<RowMark> RowMarks::At(int tableRow) const {
     if (!Marks(tableRow)) {
+        // A merged employee is no finding, but an account that can no longer sign in is worth a
+        // word where the pointer rests.
+        if (join_ && grid_ == Grid::kEmployees &&
+            StateOf(join_->EntryOf(tableRow)) == AccountState::kDisabled) {
+            return RowMark{QColor(), QStringLiteral("Konto deaktiviert")};
+        }
         return std::nullopt;
     }
     if (grid_ == Grid::kEmployees) {
@@ -54,6 +69,9 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
                          DecodeForDisplay(table_->Cell(0, winningRow)));
         }
         return RowMark{kShadowedTint, toolTip};
+    }
+    if (StateOf(tableRow) == AccountState::kEnabled) {
+        return RowMark{kActiveUnclaimedTint, QStringLiteral("Aktives Konto ohne Mitarbeiter")};
     }
     return RowMark{QColor(), QStringLiteral("Kein Mitarbeiter")};
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "merge/accountstatus.h"
 #include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
 
@@ -23,15 +24,22 @@ class RowMarks {
 public:
     RowMarks() = default;
 
-    // The employee rows the merged file leaves out: "Kein Eintrag im Verzeichnis".
-    [[nodiscard]] static RowMarks OfEmployees(std::shared_ptr<const JoinResults> join);
+    // The employee rows the merged file leaves out: "Kein Eintrag im Verzeichnis"; and untinted,
+    // unmarked but for a tooltip, those merged with an account that `directory` says is disabled:
+    // "Konto deaktiviert".
+    [[nodiscard]] static RowMarks OfEmployees(std::shared_ptr<const JoinResults> join,
+                                              std::optional<StringTable> directory = std::nullopt,
+                                              AccountStatusColumns status = {});
     // The directory rows that lose to an earlier row with the same logon name, "Doppelt: Zeile N
     // gilt" with N the line of the file that counts (the header being line `headerLine`, 1 unless
     // a line before it was left out) and, below it, that entry's logon and display name from
     // `directory`; and untinted, the rows no employee claims: "Kein Mitarbeiter". Service
-    // accounts are among those, and a tint on each would flood the grid.
+    // accounts are among those, and a tint on each would flood the grid; but one whose account
+    // `status` says is enabled is tinted, "Aktives Konto ohne Mitarbeiter": a leaver who can still
+    // sign in is what an audit looks for.
     [[nodiscard]] static RowMarks OfDirectory(std::shared_ptr<const JoinResults> join,
-                                              StringTable directory, int headerLine = 1);
+                                              StringTable directory, int headerLine = 1,
+                                              AccountStatusColumns status = {});
 
     [[nodiscard]] std::optional<RowMark> At(int tableRow) const;
     // Whether At(tableRow) has a mark, without making its text: for going over every row.
@@ -43,14 +51,22 @@ private:
     enum class Grid { kEmployees, kDirectory };
 
     RowMarks(std::shared_ptr<const JoinResults> join, Grid grid, std::optional<StringTable> table,
-             int headerLine)
-        : join_(std::move(join)), grid_(grid), table_(std::move(table)), headerLine_(headerLine) {}
+             int headerLine, AccountStatusColumns status)
+        : join_(std::move(join)),
+          grid_(grid),
+          table_(std::move(table)),
+          headerLine_(headerLine),
+          status_(status) {}
+
+    [[nodiscard]] AccountState StateOf(int directoryRow) const;
 
     std::shared_ptr<const JoinResults> join_;
     Grid grid_ = Grid::kEmployees;
-    // The directory export's table, whose entries the marks name; it shares the rows.
+    // The directory export's table, whose entries the marks name and whose accounts' status they
+    // tell; it shares the rows.
     std::optional<StringTable> table_;
     int headerLine_ = 1;
+    AccountStatusColumns status_;
 };
 
 }  // namespace staffmerge
