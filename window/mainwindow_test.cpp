@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -124,24 +125,47 @@ void ExpectBox(const SeenBox& box, QMessageBox::Icon icon, const char* text,
 }
 
 // Stands between the window and its joins, so that a test orders the events it needs instead of
-// waiting for them. Open, a join runs as it would; closed, each join waits at it until it opens.
-// It can also make the next join fail.
+// waiting for them. Each join meets a gate of its own, numbered from 1 in the order the joins come
+// to them. Open, a join runs as it would; closed, it waits there until its own gate opens, so a
+// test can let the joins end in any order. It can also make the next join fail.
 class JoinGate {
 public:
+    // The joins still to come wait at their gates.
     void Close() {
         const std::lock_guard lock(mutex_);
-        open_ = false;
+        closed_ = true;
     }
+    // Every gate, of the joins waiting and of those to come.
     void Open() {
         {
             const std::lock_guard lock(mutex_);
-            open_ = true;
+            closed_ = false;
+            std::fill(open_.begin(), open_.end(), true);
         }
-        opened_.notify_all();
+        changed_.notify_all();
+    }
+    // The gate of the `join`th join alone, which must have come to it.
+    void Open(int join) {
+        {
+            const std::lock_guard lock(mutex_);
+            open_.at(static_cast<size_t>(join - 1)) = true;
+        }
+        changed_.notify_all();
     }
     void FailNext() {
         const std::lock_guard lock(mutex_);
         failNext_ = true;
+    }
+    // Until `count` joins in all have come to their gates; false if they have not within seconds.
+    [[nodiscard]] bool AwaitJoins(int count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10),
+                                 [&] { return open_.size() >= static_cast<size_t>(count); });
+    }
+    // The joins that have come to their gates so far.
+    [[nodiscard]] int Joins() {
+        const std::lock_guard lock(mutex_);
+        return static_cast<int>(open_.size());
     }
 
     [[nodiscard]] BackgroundJoin::Work Work(
@@ -154,7 +178,10 @@ public:
 private:
     JoinResults Pass(const StringTable& employees, const StringTable& directory) {
         std::unique_lock lock(mutex_);
-        opened_.wait(lock, [&] { return open_; });
+        const size_t join = open_.size();
+        open_.push_back(!closed_);
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return open_[join]; });
         if (std::exchange(failNext_, false)) {
             throw std::bad_alloc();
         }
@@ -163,8 +190,10 @@ private:
     }
 
     std::mutex mutex_;
-    std::condition_variable opened_;
-    bool open_ = true;
+    std::condition_variable changed_;
+    bool closed_ = false;
+    // Whether each join's gate is open, in the order the joins came.
+    std::vector<bool> open_;
     bool failNext_ = false;
 };
 
@@ -964,16 +993,29 @@ protected:
 TEST_F(JoinOrderTest, OfTwoReadsBackToBackOnlyTheSecondsJoinIsShown) {
     gate.Close();
     EXPECT_FALSE(Click("Button1").seen);
+    ASSERT_TRUE(gate.AwaitJoins(1));
     Edit("Master")->setText(QString::fromStdString(dir.File("two.csv")));
-    // The first join is retired, not waited for: it is still held at the gate.
+    // The first join is retired, not waited for: it is still held at its gate.
     EXPECT_FALSE(Click("Button1").seen);
+    ASSERT_TRUE(gate.AwaitJoins(2));
     EXPECT_EQ(Joins()->JoinsHeld(), 2);
     EXPECT_EQ(Summary(), "");
-    gate.Open();
-    // Either may end first: until the retired one is dropped and the current one shown.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Joins()->JoinsHeld() == 1 && !Summary().isEmpty(); }));
-    EXPECT_TRUE(Summary().startsWith(Counted(2, 2))) << Summary().toStdString();
+
+    // The current join ends first and is shown.
+    gate.Open(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Summary().isEmpty(); }));
+    const QString shown = Summary();
+    EXPECT_TRUE(shown.startsWith(Counted(2, 2))) << shown.toStdString();
     EXPECT_EQ(Marks("Gitter1"), (std::vector{none, none}));
+
+    // The retired join ends last, the order in which its end could be taken for the current
+    // one's: it is dropped, and what is shown stays.
+    gate.Open(1);
+    ASSERT_TRUE(JoinsSettle(1));
+    EXPECT_TRUE(Joins()->HasCurrent());
+    EXPECT_EQ(Summary(), shown);
+    EXPECT_EQ(Marks("Gitter1"), (std::vector{none, none}));
+    EXPECT_EQ(gate.Joins(), 2);
 }
 
 TEST_F(JoinOrderTest, AReadThatFailsHalfwayShowsNothingOfThePendingJoinEvenOnlyMarkedRows) {
@@ -1010,21 +1052,36 @@ TEST_F(JoinOrderTest, AReadThatFailsHalfwayShowsNothingOfThePendingJoinEvenOnlyM
 TEST_F(JoinOrderTest, WriteWaitsForThePendingJoinOfTheTablesShown) {
     gate.Close();
     EXPECT_FALSE(Click("Button1").seen);
+    ASSERT_TRUE(gate.AwaitJoins(1));
     Edit("Master")->setText(QString::fromStdString(dir.File("two.csv")));
     EXPECT_FALSE(Click("Button1").seen);
-    // Write can only finish once the gate opens, whenever that is.
+    ASSERT_TRUE(gate.AwaitJoins(2));
+    // Write finishes only once the pending join's gate opens: until then it has not even begun
+    // the file. The retired join stays held all along.
+    const std::string merged = dir.File("out.csv");
+    bool writtenWhileHeld = true;
     std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        writtenWhileHeld = std::filesystem::exists(merged);
+        gate.Open(2);
+        // Should Write wait for the retired join instead, the test fails rather than hangs.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!std::filesystem::exists(merged) && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         gate.Open();
     });
     const SeenBox done = Click("Button2");
     opener.join();
+    EXPECT_FALSE(writtenWhileHeld);
     ExpectBox(done, QMessageBox::NoIcon, "Fertig");
-    EXPECT_EQ(ReadBytes(dir.File("out.csv")),
+    EXPECT_EQ(ReadBytes(merged),
               "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
               "Primary SMTP Address\r\n"
               "ACME;Dora;dora;\"\";\"\";\"\";\"\";\"\";\"\";\r\n"
               "ACME;Anna;anna;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
+    // Nor did Write start a join of its own in the background.
+    EXPECT_EQ(gate.Joins(), 2);
 }
 
 TEST_F(JoinOrderTest, AJoinThatFailsIsShownOnceAndWriteJoinsAfresh) {
