@@ -8,7 +8,7 @@
 #include "loading/quotedlinebreaks.h"
 #include "loading/tableloader.h"
 #include "loading/typenamevalues.h"
-#include "loading/workerthread.h"
+#include "threads/workerthread.h"
 
 namespace staffmerge {
 

@@ -12,11 +12,11 @@
 #include "errors/encodingerror.h"
 #include "errors/error.h"
 #include "fileio/filereader.h"
-#include "loading/workerthread.h"
 #include "texttools/fileformat.h"
 #include "texttools/linecounter.h"
 #include "texttools/linereader.h"
 #include "texttools/nextfield.h"
+#include "threads/workerthread.h"
 
 namespace staffmerge {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "loading/workerthread.h"
 #include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
+#include "threads/workerthread.h"
 
 namespace staffmerge {
 

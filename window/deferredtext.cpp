@@ -1,7 +1,6 @@
 #include "window/deferredtext.h"
 
 #include <QMetaObject>
-#include <system_error>
 #include <utility>
 
 namespace staffmerge {
@@ -13,15 +12,10 @@ QStringList TextFormats() {
 
 }  // namespace
 
-DeferredText::DeferredText(MakeText makeText)
-    : makeText_(std::move(makeText)), text_(made_.get_future().share()) {
-    try {
-        worker_ = std::jthread([this](const std::stop_token& stop) { Make(stop); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the text is made at once instead. Slower, never wrong.
-        Make({});
-    }
-}
+DeferredText::DeferredText(MakeText makeText, WorkerThread::ThreadStarter start)
+    : makeText_(std::move(makeText)),
+      text_(made_.get_future().share()),
+      worker_([this](const std::stop_token& stop) { Make(stop); }, start) {}
 
 void DeferredText::Make(const std::stop_token& stop) {
     QByteArray text;

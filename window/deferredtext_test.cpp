@@ -12,33 +12,50 @@
 #include <optional>
 #include <thread>
 
+#include "testsupport/nothreadleft.h"
+
 namespace staffmerge {
 namespace {
 
-TEST(DeferredText, IsMadeOnAThreadOfItsOwnAndWaitedForWhenAskedFor) {
-    std::promise<void> mayFinish;
-    std::shared_future<void> released = mayFinish.get_future().share();
-    // The maker is held back a moment; were it run on this thread, the test would only be slower.
-    std::jthread release([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        mayFinish.set_value();
-    });
-    std::thread::id madeOn;
-    const DeferredText copied([&](const std::stop_token&) {
-        madeOn = std::this_thread::get_id();
-        released.wait();
-        return QByteArray("J\xC3\xBCrgen\tjuergen");
-    });
-    EXPECT_EQ(copied.formats(), QStringList({"text/plain;charset=utf-8", "text/plain"}));
-    EXPECT_TRUE(copied.hasText());
-    EXPECT_FALSE(copied.hasFormat("text/html"));
+using testsupport::NoThreadLeft;
 
-    // Asked for while the maker may still be held back: the answer waits for it.
-    EXPECT_EQ(copied.text(), QString::fromUtf8("Jürgen\tjuergen"));
-    EXPECT_NE(madeOn, std::this_thread::get_id());
-    EXPECT_EQ(copied.data("text/plain;charset=utf-8"), QByteArray("J\xC3\xBCrgen\tjuergen"));
-    EXPECT_EQ(copied.data("text/plain"), QByteArray("J\xC3\xBCrgen\tjuergen"));
-    EXPECT_EQ(copied.data("text/html"), QByteArray());
+TEST(DeferredText, IsMadeOnAThreadOfItsOwnOrAtOnceWithoutOneAndWaitedForWhenAskedFor) {
+    const struct {
+        const char* what;
+        WorkerThread::ThreadStarter start;
+        bool alongside;  // whether the text is made on a thread other than the caller's
+    } ways[] = {
+        {"a thread of its own", WorkerThread::StartThread, true},
+        {"no thread left: made at once on the caller's thread", NoThreadLeft, false},
+    };
+    for (const auto& way : ways) {
+        std::promise<void> mayFinish;
+        std::shared_future<void> released = mayFinish.get_future().share();
+        // The maker is held back a moment; were it run on this thread, the test would only be
+        // slower.
+        std::jthread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            mayFinish.set_value();
+        });
+        std::thread::id madeOn;
+        const DeferredText copied(
+            [&](const std::stop_token&) {
+                madeOn = std::this_thread::get_id();
+                released.wait();
+                return QByteArray("J\xC3\xBCrgen\tjuergen");
+            },
+            way.start);
+        EXPECT_EQ(copied.formats(), QStringList({"text/plain;charset=utf-8", "text/plain"}));
+        EXPECT_TRUE(copied.hasText());
+        EXPECT_FALSE(copied.hasFormat("text/html"));
+
+        // Asked for while the maker may still be held back: the answer waits for it.
+        EXPECT_EQ(copied.text(), QString::fromUtf8("Jürgen\tjuergen")) << way.what;
+        EXPECT_EQ(madeOn != std::this_thread::get_id(), way.alongside) << way.what;
+        EXPECT_EQ(copied.data("text/plain;charset=utf-8"), QByteArray("J\xC3\xBCrgen\tjuergen"));
+        EXPECT_EQ(copied.data("text/plain"), QByteArray("J\xC3\xBCrgen\tjuergen"));
+        EXPECT_EQ(copied.data("text/html"), QByteArray());
+    }
 }
 
 TEST(DeferredText, DroppedBeforeItIsDoneItStopsTheWorkLeft) {

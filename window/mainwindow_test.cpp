@@ -37,13 +37,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "merge/join.h"
 #include "testsupport/fixedlayoutfiles.h"
+#include "testsupport/nothreadleft.h"
 #include "testsupport/tempdir.h"
 #include "window/backgroundjoin.h"
 #include "window/commandrunner.h"
@@ -55,6 +55,7 @@
 namespace staffmerge {
 namespace {
 
+using testsupport::NoThreadLeft;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
@@ -1100,11 +1101,6 @@ TEST_F(JoinOrderTest, AJoinThatFailsIsShownOnceAndWriteJoinsAfresh) {
               "Primary SMTP Address\r\n"
               "ACME;Anna Alt;anna;\"\";\"\";\"\";\"\";\"\";\"\";\r\n"
               "ACME;Dora Dorn;dora;\"\";\"\";\"\";\"\";\"\";\"\";\r\n");
-}
-
-// As std::thread fails when the system has no thread left to give.
-std::thread NoThreadLeft(std::function<void()> /*body*/) {
-    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
 }
 
 TEST_F(JoinOrderTest, WithoutAThreadTheJoinRunsOnTheWindowsOwn) {

@@ -1,4 +1,4 @@
-#include "loading/workerthread.h"
+#include "threads/workerthread.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,15 @@
 #include <chrono>
 #include <functional>
 #include <stdexcept>
-#include <system_error>
+#include <stop_token>
 #include <thread>
+
+#include "testsupport/nothreadleft.h"
 
 namespace staffmerge {
 namespace {
+
+using testsupport::NoThreadLeft;
 
 // What a piece of work throws: a type of its own, so that a copy cut down to a base class shows.
 class WorkFailed : public std::runtime_error {
@@ -21,11 +25,6 @@ public:
 private:
     int code_;
 };
-
-// As std::thread fails when the system has no thread left to give.
-std::thread NoThreadLeft(std::function<void()> /*body*/) {
-    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-}
 
 struct Way {
     const char* what;
@@ -84,6 +83,51 @@ TEST(WorkerThread, TheWorkIsDoneWhenWaitReturnsAndWhenTheWorkerEnds) {
         // A failure nobody waited for ends with the worker, without ending the program.
         EXPECT_NO_THROW({ const WorkerThread worker([] { throw WorkFailed(1); }, way.start); })
             << way.what;
+    }
+}
+
+// Work that runs until it is asked to stop, or for ten seconds, so that a stop never asked for
+// fails the test rather than hanging it; says whether it was asked.
+WorkerThread::StoppableWork UntilStopped(std::atomic<bool>& started, std::atomic<bool>& sawStop) {
+    return [&](const std::stop_token& stop) {
+        started = true;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!stop.stop_requested() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        sawStop = stop.stop_requested();
+    };
+}
+
+TEST(WorkerThread, WorkIsAskedToStopByRequestStopAndByTheEndButNotByWait) {
+    std::atomic<bool> started = false;
+    std::atomic<bool> sawStop = false;
+    {
+        WorkerThread worker(UntilStopped(started, sawStop));
+        worker.RequestStop();
+        worker.Wait();
+        EXPECT_TRUE(sawStop) << "RequestStop()";
+    }
+    sawStop = false;
+    {
+        const WorkerThread worker(UntilStopped(started, sawStop));
+        while (!started) {
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_TRUE(sawStop) << "the end";
+
+    // Waited for, work runs to its end unasked, on its own thread or on the caller's.
+    for (const Way& way : kWays) {
+        bool askedToStop = true;
+        WorkerThread worker(
+            [&](const std::stop_token& stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                askedToStop = stop.stop_requested();
+            },
+            way.start);
+        worker.Wait();
+        EXPECT_FALSE(askedToStop) << way.what;
     }
 }
 

@@ -1,12 +1,11 @@
-#include "loading/workerthread.h"
+#include "threads/workerthread.h"
 
 #include <system_error>
 #include <utility>
 
 namespace staffmerge {
 
-WorkerThread::WorkerThread(std::function<void()> work, ThreadStarter start)
-    : work_(std::move(work)) {
+WorkerThread::WorkerThread(StoppableWork work, ThreadStarter start) : work_(std::move(work)) {
     try {
         thread_ = start([this] { Run(); });
     } catch (const std::system_error&) {
@@ -14,7 +13,12 @@ WorkerThread::WorkerThread(std::function<void()> work, ThreadStarter start)
     }
 }
 
+WorkerThread::WorkerThread(std::function<void()> work, ThreadStarter start)
+    : WorkerThread(StoppableWork([work = std::move(work)](const std::stop_token&) { work(); }),
+                   start) {}
+
 WorkerThread::~WorkerThread() {
+    RequestStop();
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -22,6 +26,10 @@ WorkerThread::~WorkerThread() {
 
 std::thread WorkerThread::StartThread(std::function<void()> body) {
     return std::thread(std::move(body));
+}
+
+void WorkerThread::RequestStop() noexcept {
+    stop_.request_stop();
 }
 
 void WorkerThread::Wait() {
@@ -35,7 +43,7 @@ void WorkerThread::Wait() {
 
 void WorkerThread::Run() noexcept {
     try {
-        work_();
+        work_(stop_.get_token());
     } catch (...) {
         failure_ = std::current_exception();
     }
