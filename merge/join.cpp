@@ -8,13 +8,30 @@
 namespace staffmerge {
 
 JoinResults Join(const StringTable& employees, const StringTable& directory) {
+    return *JoinUnlessStopped(employees, directory, {});
+}
+
+std::optional<JoinResults> JoinUnlessStopped(const StringTable& employees,
+                                             const StringTable& directory,
+                                             const std::stop_token& stop) {
     JoinResults results(employees.RowCount(), directory.RowCount());
-    const LogonIndex index(directory, &results);
-    index.ForEachMatch(employees, columns::kLogon, [&](int employee, int entry) {
-        if (entry != 0) {
-            results.RecordMatch(employee, entry);
-        }
-    });
+    const LogonIndex index(directory, &results, stop);
+    // A stop once asked stays asked, so asked now, the index may lack rows; asked after the
+    // index, the matches may.
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    index.ForEachMatch(
+        employees, columns::kLogon,
+        [&](int employee, int entry) {
+            if (entry != 0) {
+                results.RecordMatch(employee, entry);
+            }
+        },
+        stop);
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
     return results;
 }
 

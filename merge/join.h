@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <stop_token>
+
 #include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
 
@@ -11,6 +14,12 @@ namespace staffmerge {
 // name names nobody. The Write command and the reports work from the result; the tables are
 // never changed.
 [[nodiscard]] JoinResults Join(const StringTable& employees, const StringTable& directory);
+
+// Join, for a join that may stop being wanted while it runs: once `stop` asks, it gives up at the
+// end of its block of rows and returns nothing, never a part of the result.
+[[nodiscard]] std::optional<JoinResults> JoinUnlessStopped(const StringTable& employees,
+                                                           const StringTable& directory,
+                                                           const std::stop_token& stop);
 
 // Throws std::logic_error, an internal error, unless `join` has the row counts of these tables:
 // results of other tables would pair employees with the wrong entries.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,17 @@ TEST_F(JoinResultsTest, AgreesWithAScanFromTheTopOverManyRows) {
     // Rows the tables still hold beyond their row counts take no part.
     const JoinResults fewer = ReadAndJoin("F;N;L\r\nC;N;u3\r\n", "0;L\r\nx;u1\r\n");
     EXPECT_EQ(FindingsOf(fewer, employeeRows, directoryRows), (Findings{{1}, {1}, {}}));
+}
+
+TEST_F(JoinResultsTest, AJoinAskedToStopGivesNothingNotAPartOfItsResult) {
+    ReadAndJoin("F;N;L\r\nC;N;u1\r\nC;N;u2\r\n", "0;L\r\nx;u2\r\n");
+    std::stop_source stop;
+    const std::optional<JoinResults> wanted =
+        JoinUnlessStopped(employees, directory, stop.get_token());
+    ASSERT_TRUE(wanted.has_value());
+    EXPECT_EQ(FindingsOf(*wanted, 3, 2), (Findings{{1}, {}, {}}));
+    stop.request_stop();
+    EXPECT_FALSE(JoinUnlessStopped(employees, directory, stop.get_token()).has_value());
 }
 
 }  // namespace

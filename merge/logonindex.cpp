@@ -47,7 +47,9 @@ uint64_t HashBytes(std::string_view bytes) {
 
 }  // namespace
 
-LogonIndex::LogonIndex(const StringTable& directory, JoinResults* results) : directory_(directory) {
+LogonIndex::LogonIndex(const StringTable& directory, JoinResults* results,
+                       const std::stop_token& stop)
+    : directory_(directory) {
     const int rows = directory.RowCount();
     // At most half full, so a search ends after a probe or two.
     const uint64_t capacity = std::bit_ceil(static_cast<uint64_t>(rows) * 2 + 16);
@@ -56,8 +58,8 @@ LogonIndex::LogonIndex(const StringTable& directory, JoinResults* results) : dir
     // Rows go in batches, their slots fetched from memory together, but are added in row order.
     std::string_view logons[kBatch];
     uint64_t hashes[kBatch];
-    for (int first = 1; first < rows; first += kBatch) {
-        const size_t count = static_cast<size_t>(std::min(kBatch, rows - first));
+    ForEachBatch(rows, stop, [&](int first, int batchRows) {
+        const size_t count = static_cast<size_t>(batchRows);
         for (size_t i = 0; i < count; ++i) {
             logons[i] = LogonAt(first + static_cast<int>(i));
         }
@@ -72,7 +74,7 @@ LogonIndex::LogonIndex(const StringTable& directory, JoinResults* results) : dir
                 results->RecordShadowed(row, winningRow);
             }
         }
-    }
+    });
 }
 
 int LogonIndex::Add(std::string_view logon, uint64_t hash, int row) {

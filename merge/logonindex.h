@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <string_view>
 
 #include "memory/podarray.h"
@@ -18,8 +19,10 @@ class LogonIndex {
 public:
     // The table must outlive the index and stay unchanged while it is used. Every row that loses
     // to an earlier row with the same logon name is recorded in `results`, when given, as the
-    // index meets it.
-    explicit LogonIndex(const StringTable& directory, JoinResults* results = nullptr);
+    // index meets it. Once `stop` asks, no further block of rows is added: a caller that passes
+    // a token must not use the index when it was asked.
+    explicit LogonIndex(const StringTable& directory, JoinResults* results = nullptr,
+                        const std::stop_token& stop = {});
 
     // The row, or 0 when no row from 1 on has this logon name.
     [[nodiscard]] int FirstRowOf(std::string_view logon) const;
@@ -27,18 +30,18 @@ public:
     // Calls visit(employeeRow, directoryRow) for every employee row from 1 below the row count,
     // in order, with the directory row FirstRowOf finds for its logon name, or 0. The rows are
     // looked up in batches: while one name's slot or directory row is fetched from memory, the
-    // others' are too, instead of waiting for each in turn.
+    // others' are too, instead of waiting for each in turn. Once `stop` asks, no further block of
+    // rows is visited.
     template <typename Visit>
-    void ForEachMatch(const StringTable& employees, int logonColumn, Visit&& visit) const {
+    void ForEachMatch(const StringTable& employees, int logonColumn, Visit&& visit,
+                      const std::stop_token& stop = {}) const {
         int matches[kBatch];
-        const int rowCount = employees.RowCount();
-        for (int first = 1; first < rowCount; first += kBatch) {
-            const int count = std::min(kBatch, rowCount - first);
+        ForEachBatch(employees.RowCount(), stop, [&](int first, int count) {
             MatchBatch(employees, logonColumn, first, std::span(matches, count));
             for (int i = 0; i < count; ++i) {
                 visit(first + i, matches[i]);
             }
-        }
+        });
     }
 
 private:
@@ -48,6 +51,25 @@ private:
     // With it, the join took 15 to 20% of a merge at capacity (docs/benchmarks.md); other sizes
     // were not timed.
     static constexpr int kBatch = 32;
+    // Rows between two looks at the stop token: few enough that a join no longer wanted ends
+    // soon (a table at capacity has 64 blocks), many enough that the look costs nothing beside
+    // the lookups. Whole batches, so that only a table's last batch is part-filled.
+    static constexpr int kBlock = 512 * kBatch;
+
+    // Calls batch(first, count) for the rows from 1 below `rowCount`, kBatch at a time and in
+    // order; once `stop` asks, for no further block of rows.
+    template <typename Batch>
+    static void ForEachBatch(int rowCount, const std::stop_token& stop, Batch&& batch) {
+        for (int block = 1; block < rowCount; block += kBlock) {
+            if (stop.stop_requested()) {
+                return;
+            }
+            const int blockEnd = block + std::min(kBlock, rowCount - block);
+            for (int first = block; first < blockEnd; first += kBatch) {
+                batch(first, std::min(kBatch, blockEnd - first));
+            }
+        }
+    }
 
     // The directory rows of employee rows first, first + 1, ... for every slot of `matches`.
     void MatchBatch(const StringTable& employees, int logonColumn, int first,

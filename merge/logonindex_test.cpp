@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -75,12 +76,13 @@ TEST(LogonIndex, VisitsEveryEmployeeRowInOrderWithWhatALookupFinds) {
     LoadNames(directory, columns::kDirectoryLogon, "Logon", entries);
     const LogonIndex index(directory);
 
-    // Enough rows for several batches and one part-filled at the end, with names the directory
-    // lacks and empty ones between them; a hidden row beyond the row count is never visited.
+    // Enough rows for several blocks of batches and a part-filled batch at the end, with names
+    // the directory lacks and empty ones between them; a hidden row beyond the row count is never
+    // visited.
     StringTable employees(columns::kEmployeeColumns);
     std::vector<std::string> logons = {"", "nobody", "u0"};
-    for (int user = 1; user < 400; user += 7) {
-        logons.push_back("u" + std::to_string(user));
+    for (int user = 1; user < 280000; user += 7) {
+        logons.push_back(user % 1000 == 0 ? std::string() : "u" + std::to_string(user % 400));
     }
     logons.push_back("u1");
     LoadNames(employees, columns::kLogon, "Logon", logons);
@@ -98,6 +100,45 @@ TEST(LogonIndex, VisitsEveryEmployeeRowInOrderWithWhatALookupFinds) {
     }
     EXPECT_EQ(index.FirstRowOf("u0"), 300);
     EXPECT_EQ(index.FirstRowOf("u350"), 0);
+}
+
+TEST(LogonIndex, AskedToStopItGoesNoFurtherThanTheBlockOfRowsItIsIn) {
+    // Rows enough for several blocks.
+    std::vector<std::string> names;
+    for (int row = 1; row < 100000; ++row) {
+        names.push_back("u" + std::to_string(row));
+    }
+    StringTable directory(columns::kDirectoryColumns);
+    LoadNames(directory, columns::kDirectoryLogon, "Logon", names);
+    StringTable employees(columns::kEmployeeColumns);
+    LoadNames(employees, columns::kLogon, "Logon", names);
+
+    std::stop_source stoppedBefore;
+    stoppedBefore.request_stop();
+    EXPECT_EQ(LogonIndex(directory, nullptr, stoppedBefore.get_token()).FirstRowOf("u1"), 0);
+
+    // Asked while visiting a row: the rows of its block are visited, in order, and no more.
+    const LogonIndex index(directory);
+    std::vector<int> visited;
+    std::stop_source stop;
+    index.ForEachMatch(
+        employees, columns::kLogon,
+        [&](int employee, int entry) {
+            visited.push_back(employee);
+            EXPECT_EQ(entry, employee);
+            if (employee == 2) {
+                stop.request_stop();
+            }
+        },
+        stop.get_token());
+    ASSERT_GE(visited.size(), 2U);
+    EXPECT_LT(visited.size(), names.size() / 2);
+    EXPECT_EQ(visited.back(), static_cast<int>(visited.size()));
+    // Left unasked, it visits every row.
+    int count = 0;
+    index.ForEachMatch(
+        employees, columns::kLogon, [&](int, int) { ++count; }, std::stop_source().get_token());
+    EXPECT_EQ(count, static_cast<int>(names.size()));
 }
 
 }  // namespace

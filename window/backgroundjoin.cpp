@@ -9,7 +9,7 @@ namespace staffmerge {
 
 struct BackgroundJoin::Job {
     unsigned long long generation = 0;
-    // Set by the worker; read only after its thread was waited for.
+    // Set by the worker, unless it was told to stop; read only after its thread was waited for.
     std::shared_ptr<const JoinResults> result;
     bool ended = false;  // its end was announced
     // Last, so that it goes first: its end waits for the worker, which writes to the above.
@@ -17,13 +17,14 @@ struct BackgroundJoin::Job {
 };
 
 BackgroundJoin::Work BackgroundJoin::RealWork() {
-    return {.join = Join, .startThread = WorkerThread::StartThread};
+    return {.join = JoinUnlessStopped, .startThread = WorkerThread::StartThread};
 }
 
 BackgroundJoin::BackgroundJoin(QObject* parent, Work work)
     : QObject(parent), work_(std::move(work)) {}
 
-// Waits for every join still running, the retired ones too: their threads write to their jobs.
+// Tells every join still running to stop and waits for it, the retired ones too: their threads
+// write to their jobs.
 BackgroundJoin::~BackgroundJoin() = default;
 
 void BackgroundJoin::Start(const StringTable& employees, const StringTable& directory) {
@@ -33,7 +34,8 @@ void BackgroundJoin::Start(const StringTable& employees, const StringTable& dire
     auto job = std::make_unique<Job>();
     job->generation = ++generation_;
     job->thread = std::make_unique<WorkerThread>(
-        [this, job = job.get(), join = work_.join, employees, directory] {
+        [this, job = job.get(), join = work_.join, employees,
+         directory](const std::stop_token& stop) {
             // Told also when the join fails, so that the failure is shown.
             struct Announcement {
                 BackgroundJoin* owner;
@@ -44,7 +46,9 @@ void BackgroundJoin::Start(const StringTable& employees, const StringTable& dire
                         Qt::QueuedConnection);
                 }
             } announce{this, job->generation};
-            job->result = std::make_shared<const JoinResults>(join(employees, directory));
+            if (std::optional<JoinResults> joined = join(employees, directory, stop)) {
+                job->result = std::make_shared<const JoinResults>(std::move(*joined));
+            }
         },
         work_.startThread);
     current_ = job.get();
@@ -54,6 +58,9 @@ void BackgroundJoin::Start(const StringTable& employees, const StringTable& dire
 void BackgroundJoin::Retire() noexcept {
     Job* retired = std::exchange(current_, nullptr);
     if (retired != nullptr) {
+        // Nothing ever reads a retired join's result, the one thing a stop leaves unfinished, so
+        // it may give up at once.
+        retired->thread->RequestStop();
         DropIfEnded(retired);
     }
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "merge/joinresults.h"
@@ -17,16 +19,22 @@ namespace staffmerge {
 //
 // At most one join is current: the one of the tables as they are now. A Read that changes a
 // table retires it at once, and a retired join is never announced and never handed out, even if
-// it ends later. Nothing here waits for a retired join but the destructor, which waits for every
-// join, so no thread outlives this object.
+// it ends later. A retired join is also told to stop, so that it gives up at its next block of
+// rows instead of keeping a core and its snapshots of the tables for a result nobody will use.
+// Nothing here waits for a retired join but the destructor, which tells every join to stop and
+// waits for it, so no thread outlives this object.
 class BackgroundJoin final : public QObject {
     Q_OBJECT
 
 public:
-    // How a join is done: the join itself and the way its thread is started. Tests hold a join,
-    // release it or make it fail, and refuse the thread, to put events in the order they need.
+    // How a join is done: the join itself, which gives nothing once its token asks it to stop,
+    // and the way its thread is started. Tests hold a join, release it or make it fail, and
+    // refuse the thread, to put events in the order they need.
     struct Work {
-        std::function<JoinResults(const StringTable& employees, const StringTable& directory)> join;
+        std::function<std::optional<JoinResults>(const StringTable& employees,
+                                                 const StringTable& directory,
+                                                 const std::stop_token& stop)>
+            join;
         WorkerThread::ThreadStarter startThread = WorkerThread::StartThread;
     };
     // The real join on a thread of its own.
@@ -48,8 +56,9 @@ public:
     [[nodiscard]] bool HasCurrent() const noexcept { return current_ != nullptr; }
     // Joins started and not yet let go of: the current one and retired ones still running.
     [[nodiscard]] int JoinsHeld() const noexcept { return static_cast<int>(jobs_.size()); }
-    // The current join's result, waiting for it if need be; nullptr when no join is current. A
-    // join that failed throws what it threw, once: it is no longer current after that.
+    // The current join's result, waiting for it if need be; nullptr when no join is current or
+    // it gave nothing. A join that failed throws what it threw, once: it is no longer current
+    // after that.
     [[nodiscard]] std::shared_ptr<const JoinResults> Result();
 
 signals:

@@ -36,6 +36,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <utility>
@@ -128,7 +129,9 @@ void ExpectBox(const SeenBox& box, QMessageBox::Icon icon, const char* text,
 // Stands between the window and its joins, so that a test orders the events it needs instead of
 // waiting for them. Each join meets a gate of its own, numbered from 1 in the order the joins come
 // to them. Open, a join runs as it would; closed, it waits there until its own gate opens, so a
-// test can let the joins end in any order. It can also make the next join fail.
+// test can let the joins end in any order. A join held at its gate stands for one in the middle of
+// a block of rows: told to stop, it goes on to the real join once let through, which gives up at
+// once. The gate can also make the next join fail.
 class JoinGate {
 public:
     // The joins still to come wait at their gates.
@@ -141,7 +144,9 @@ public:
         {
             const std::lock_guard lock(mutex_);
             closed_ = false;
-            std::fill(open_.begin(), open_.end(), true);
+            for (Held& join : joins_) {
+                join.open = true;
+            }
         }
         changed_.notify_all();
     }
@@ -149,7 +154,7 @@ public:
     void Open(int join) {
         {
             const std::lock_guard lock(mutex_);
-            open_.at(static_cast<size_t>(join - 1)) = true;
+            joins_.at(static_cast<size_t>(join - 1)).open = true;
         }
         changed_.notify_all();
     }
@@ -161,40 +166,62 @@ public:
     [[nodiscard]] bool AwaitJoins(int count) {
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, std::chrono::seconds(10),
-                                 [&] { return open_.size() >= static_cast<size_t>(count); });
+                                 [&] { return joins_.size() >= static_cast<size_t>(count); });
     }
     // The joins that have come to their gates so far.
     [[nodiscard]] int Joins() {
         const std::lock_guard lock(mutex_);
-        return static_cast<int>(open_.size());
+        return static_cast<int>(joins_.size());
+    }
+    // Whether the `join`th join has been told to stop.
+    [[nodiscard]] bool ToldToStop(int join) {
+        const std::lock_guard lock(mutex_);
+        return joins_.at(static_cast<size_t>(join - 1)).stop.stop_requested();
+    }
+    // Whether the `join`th join has ended with a result, rather than giving up or not ending yet.
+    [[nodiscard]] bool GaveAResult(int join) {
+        const std::lock_guard lock(mutex_);
+        return joins_.at(static_cast<size_t>(join - 1)).gaveAResult;
     }
 
     [[nodiscard]] BackgroundJoin::Work Work(
         WorkerThread::ThreadStarter startThread = WorkerThread::StartThread) {
-        return {.join = [this](const StringTable& employees,
-                               const StringTable& directory) { return Pass(employees, directory); },
-                .startThread = startThread};
+        return {
+            .join = [this](
+                        const StringTable& employees, const StringTable& directory,
+                        const std::stop_token& stop) { return Pass(employees, directory, stop); },
+            .startThread = startThread};
     }
 
 private:
-    JoinResults Pass(const StringTable& employees, const StringTable& directory) {
+    struct Held {
+        bool open;
+        std::stop_token stop;
+        bool gaveAResult = false;
+    };
+
+    std::optional<JoinResults> Pass(const StringTable& employees, const StringTable& directory,
+                                    const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
-        const size_t join = open_.size();
-        open_.push_back(!closed_);
+        const size_t join = joins_.size();
+        joins_.push_back({.open = !closed_, .stop = stop});
         changed_.notify_all();
-        changed_.wait(lock, [&] { return open_[join]; });
+        changed_.wait(lock, [&] { return joins_[join].open; });
         if (std::exchange(failNext_, false)) {
             throw std::bad_alloc();
         }
         lock.unlock();
-        return Join(employees, directory);
+        std::optional<JoinResults> joined = JoinUnlessStopped(employees, directory, stop);
+        lock.lock();
+        joins_[join].gaveAResult = joined.has_value();
+        return joined;
     }
 
     std::mutex mutex_;
     std::condition_variable changed_;
     bool closed_ = false;
-    // Whether each join's gate is open, in the order the joins came.
-    std::vector<bool> open_;
+    // Every join that has come to its gate, in the order they came.
+    std::vector<Held> joins_;
     bool failNext_ = false;
 };
 
@@ -1017,6 +1044,32 @@ TEST_F(JoinOrderTest, OfTwoReadsBackToBackOnlyTheSecondsJoinIsShown) {
     EXPECT_EQ(Summary(), shown);
     EXPECT_EQ(Marks("Gitter1"), (std::vector{none, none}));
     EXPECT_EQ(gate.Joins(), 2);
+}
+
+TEST_F(JoinOrderTest, ARetiredJoinIsToldToStopAndGivesUpWithoutJoiningItsRows) {
+    gate.Close();
+    EXPECT_FALSE(Click("Button1").seen);
+    ASSERT_TRUE(gate.AwaitJoins(1));
+    EXPECT_FALSE(gate.ToldToStop(1));
+    Edit("Master")->setText(QString::fromStdString(dir.File("two.csv")));
+    EXPECT_FALSE(Click("Button1").seen);
+    ASSERT_TRUE(gate.AwaitJoins(2));
+    // The tables it joins are no longer shown: the first join is told to stop the moment the
+    // second Read retires it, the current one is not.
+    EXPECT_TRUE(gate.ToldToStop(1));
+    EXPECT_FALSE(gate.ToldToStop(2));
+
+    // Let through, the retired join ends without a result, and is let go of.
+    gate.Open(1);
+    ASSERT_TRUE(JoinsSettle(1));
+    EXPECT_FALSE(gate.GaveAResult(1));
+    EXPECT_EQ(Summary(), "");
+
+    gate.Open(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Summary().isEmpty(); }));
+    EXPECT_TRUE(Summary().startsWith(Counted(2, 2))) << Summary().toStdString();
+    EXPECT_TRUE(gate.GaveAResult(2));
+    EXPECT_FALSE(gate.ToldToStop(2));
 }
 
 TEST_F(JoinOrderTest, AReadThatFailsHalfwayShowsNothingOfThePendingJoinEvenOnlyMarkedRows) {
