@@ -25,7 +25,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
