@@ -14,13 +14,15 @@ namespace {
 
 using testsupport::Outcome;
 
-// Runs the installed program as a script would, and captures what it prints.
+// Runs the installed program as a script would, and captures what it prints; the file `input`,
+// when given, is piped into it.
 Outcome RunBatch(const std::string& arguments, const testsupport::TempDir& dir,
-                 const std::string& stdoutFile = "") {
+                 const std::string& stdoutFile = "", const std::string& input = "") {
     const std::string out = stdoutFile.empty() ? dir.File("stdout") : stdoutFile;
     const std::string err = dir.File("stderr");
-    const std::string command = std::string("'") + STAFFMERGE_BATCH_PROGRAM + "' " + arguments +
-                                " >'" + out + "' 2>'" + err + "'";
+    const std::string feed = input.empty() ? "" : "cat '" + input + "' | ";
+    const std::string command = feed + "'" + STAFFMERGE_BATCH_PROGRAM + "' " + arguments + " >'" +
+                                out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
             stdoutFile.empty() ? testsupport::ReadBytes(out) : "", testsupport::ReadBytes(err)};
@@ -90,20 +92,28 @@ TEST(Batch, RefusesUtf16InputsAndWritesNothing) {
         {"\xFF\xFE", false},
         {"\xFE\xFF", false},
     };
+    const std::string utf16 = dir.File("utf16.csv");
     for (const auto& c : cases) {
-        const std::string utf16 = dir.File("utf16.csv");
         // The mark and the first letters of a header as UTF-16 little-endian or big-endian.
         testsupport::WriteBytes(utf16, std::string(c.mark) + std::string("F\0i\0r\0", 6));
-        const std::string master = c.employeeList ? utf16 : kData + "/master.csv";
-        const std::string ad = c.employeeList ? kData + "/ad.csv" : utf16;
-        const Outcome outcome =
-            RunBatch(Quoted(master) + " " + Quoted(ad) + " " + Quoted(target), dir);
-        EXPECT_EQ(outcome.status, 1) << c.employeeList;
-        EXPECT_EQ(outcome.out, "") << c.employeeList;
-        EXPECT_EQ(outcome.err, "staffmerge-batch: " + utf16 +
-                                   ": Datei ist UTF-16-kodiert: bitte als ANSI- oder UTF-8-Text "
-                                   "speichern.\n");
-        EXPECT_FALSE(testsupport::Exists(target)) << c.employeeList;
+        // By name, and piped in as `-`, into a file and to standard output.
+        for (const bool piped : {false, true}) {
+            for (const std::string& merged : {Quoted(target), std::string("-")}) {
+                SCOPED_TRACE(std::string(c.employeeList ? "MASTER" : "AD") +
+                             (piped ? " piped into " : " by name into ") + merged);
+                const std::string input = piped ? "-" : Quoted(utf16);
+                const std::string master = c.employeeList ? input : Quoted(kData + "/master.csv");
+                const std::string ad = c.employeeList ? Quoted(kData + "/ad.csv") : input;
+                const Outcome outcome =
+                    RunBatch(master + " " + ad + " " + merged, dir, "", piped ? utf16 : "");
+                EXPECT_EQ(outcome.status, 1);
+                EXPECT_EQ(outcome.out, "");
+                EXPECT_EQ(outcome.err, "staffmerge-batch: " + (piped ? "-" : utf16) +
+                                           ": Datei ist UTF-16-kodiert: bitte als ANSI- oder "
+                                           "UTF-8-Text speichern.\n");
+                EXPECT_FALSE(testsupport::Exists(target));
+            }
+        }
     }
 }
 
@@ -130,6 +140,12 @@ TEST(Batch, ArgumentsAreCheckedAndExplained) {
         {"--unmatched", "option '--unmatched' requires a file name"},
         {"--unclaimed= " + files, "option '--unclaimed' requires a file name"},
         {"--summary -- --summary " + files, "extra operand"},
+        {"- - " + Quoted(dir.File("out.csv")),
+         "MASTER and AD are both '-': only one can be read from standard input"},
+        {"--unmatched - a b -",
+         "ZIEL and --unmatched are both '-': only one can be written to standard output"},
+        {"--unclaimed=- --unmatched - " + files,
+         "--unmatched and --unclaimed are both '-': only one can be written to standard output"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunBatch(c.arguments, dir);
@@ -148,9 +164,68 @@ TEST(Batch, ArgumentsAreCheckedAndExplained) {
     EXPECT_EQ(help.err, "");
     for (const char* line :
          {"MASTER  the employee list", "ZIEL    the merged file", "--unmatched=FILE",
-          "--unclaimed=FILE", "--summary", "--version     show the version and exit"}) {
+          "--unclaimed=FILE", "--summary", "--version     show the version and exit",
+          "MASTER or AD as '-' is read from standard input"}) {
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     }
+}
+
+// `-` reads standard input (here a pipe, which has no size) and writes standard output, which
+// then holds the written file's bytes alone: all else that is said goes to standard error.
+TEST(Batch, DashIsStandardInputOrOutput) {
+    const testsupport::TempDir dir;
+    const std::string master = kData + "/master.csv";
+    const std::string ad = kData + "/ad.csv";
+    const std::string target = dir.File("out.csv");
+    const std::string shapes = STAFFMERGE_EXPORT_SHAPES;
+    const std::string merged = testsupport::ReadBytes(kData + "/expected.csv");
+    const std::string summary = testsupport::ReadBytes(kData + "/summary.txt");
+    const struct {
+        const char* what;
+        std::string input;  // piped in
+        std::string arguments;
+        std::string out;
+        std::string err;
+        std::string target;  // what out.csv holds
+    } cases[] = {
+        {"MASTER piped in", master, "- " + Quoted(ad) + " " + Quoted(target), "Fertig\n", "",
+         merged},
+        {"AD piped in", ad, Quoted(master) + " - " + Quoted(target), "Fertig\n", "", merged},
+        {"ZIEL to standard output", "", Quoted(master) + " " + Quoted(ad) + " -", merged,
+         "Fertig\n", ""},
+        {"piped through, with the summary", master, "--summary - " + Quoted(ad) + " -", merged,
+         summary, ""},
+        {"a report to standard output, its input piped in", master,
+         "--unmatched - - " + Quoted(ad) + " " + Quoted(target),
+         testsupport::ReadBytes(kData + "/unmatched.csv"), "Fertig\n", merged},
+        {"the notices of an export read by name", shapes + "/cloud.csv",
+         Quoted(shapes + "/mitarbeiter-upn.csv") + " - -",
+         testsupport::ReadBytes(shapes + "/expected-upn.csv"),
+         "-: Keine Spalte für Vorgesetzter, sie bleibt leer\nFertig\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(target);
+        const Outcome outcome = RunBatch(c.arguments, dir, "", c.input);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(testsupport::Exists(target) ? testsupport::ReadBytes(target) : "", c.target);
+    }
+}
+
+// Standard output redirected to a file is that file: a report named so would replace what the run
+// wrote there. Standard input read alongside a report to standard output is no such file.
+TEST(Batch, AReportNeverOverwritesTheFileOfAStandardStream) {
+    const testsupport::TempDir dir;
+    const std::string files = Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv");
+    const std::string report = dir.File("report.csv");
+    const Outcome outcome =
+        RunBatch("--unmatched " + Quoted(report) + " " + files + " -", dir, report);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "staffmerge-batch: the report of --unmatched '" + report +
+                               "' is the same file as ZIEL '-'\n");
+    EXPECT_EQ(testsupport::ReadBytes(report), testsupport::ReadBytes(kData + "/expected.csv"));
 }
 
 TEST(Batch, VersionIsTheProjectVersion) {

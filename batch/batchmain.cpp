@@ -4,6 +4,7 @@
 #include <string>
 
 #include "batch/batchoptions.h"
+#include "batch/standardstreamcalls.h"
 #include "errors/closingfullstop.h"
 #include "errors/failure.h"
 #include "errors/filename.h"
@@ -59,6 +60,11 @@ void PrintHelp(std::ostream& out) {
            "name. Prints \"Fertig\" and exits 0 when done; on an error it names the file,\n"
            "exits 1 and writes nothing if reading failed. Wrong arguments exit 2.\n"
            "\n"
+           "MASTER or AD as '-' is read from standard input, ZIEL as '-' written to\n"
+           "standard output, a report too when ZIEL is not '-'. Standard output then holds\n"
+           "that file's bytes only: \"Fertig\" and all else printed go to standard error.\n"
+           "Messages call standard input and output '-'; the rules of a file hold alike.\n"
+           "\n"
            "Options, before the files (\"--\" ends them):\n"
            "  --unmatched=FILE  write the employees left out of ZIEL, as no entry of the\n"
            "                    export has their logon name: the line Firma;Name;Logon,\n"
@@ -84,7 +90,10 @@ void PrintHelp(std::ostream& out) {
            "      --version     show the version and exit\n"
            "A report is written after ZIEL and never to the same file as MASTER, AD, ZIEL\n"
            "or the other report: such a name exits 2 before anything is read; a name that\n"
-           "leads there only when the report is opened (a link) exits 1, that file kept.\n";
+           "leads there only when the report is opened (a link) exits 1, that file kept.\n"
+           "\n"
+           "Bash completes the options, the values of --columns and the roles of\n"
+           "--master-column and --ad-column where the package's completion is installed.\n";
 }
 
 // A call the program cannot run: exit 2 after the problem and how to call it.
@@ -96,17 +105,30 @@ int RefuseCall(std::ostream& err, std::string_view problem) {
 }
 
 // The files of the run under the names the messages give them; a report named like another of
-// them is refused here, before anything is read or written.
-FilesOfTheRun FilesOf(const BatchOptions& options) {
+// them is refused here, before anything is read or written. A `-` is known by the file its stream
+// stands on, if any (`<in.csv`, `>out.csv`).
+FilesOfTheRun FilesOf(const BatchOptions& options, StandardStreamCalls& streams) {
     FilesOfTheRun run;
-    run.Add("MASTER", options.employeeList);
-    run.Add("AD", options.directoryExport);
-    run.Add("ZIEL", options.mergedFile);
-    if (options.unmatchedReport) {
-        run.AddReport("--unmatched", *options.unmatchedReport);
-    }
-    if (options.unclaimedReport) {
-        run.AddReport("--unclaimed", *options.unclaimedReport);
+    const auto add = [&](std::string label, const std::filesystem::path& file, OpenFor purpose) {
+        if (IsStandardStream(file)) {
+            run.AddStream(std::move(label), file, streams.IdentityOfStream(purpose));
+        } else {
+            run.Add(std::move(label), file);
+        }
+    };
+    add("MASTER", options.employeeList, OpenFor::kReading);
+    add("AD", options.directoryExport, OpenFor::kReading);
+    add("ZIEL", options.mergedFile, OpenFor::kWriting);
+    for (const auto& [label, report] : {std::pair{"--unmatched", &options.unmatchedReport},
+                                        std::pair{"--unclaimed", &options.unclaimedReport}}) {
+        if (!*report) {
+            continue;
+        }
+        if (IsStandardStream(**report)) {
+            run.AddStreamReport(label, **report, streams.IdentityOfStream(OpenFor::kWriting));
+        } else {
+            run.AddReport(label, **report);
+        }
     }
     return run;
 }
@@ -153,19 +175,20 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     ReadLayouts layouts;
     // Only an export that says which accounts are enabled gets their count.
     std::optional<int> enabledUnclaimed;
+    StandardStreamCalls streams(calls);
     try {
-        const FilesOfTheRun run = FilesOf(options);
+        const FilesOfTheRun run = FilesOf(options, streams);
         StringTable employees(columns::kEmployeeColumns);
         StringTable directory(columns::kDirectoryColumns);
         layouts = ReadCommand(options.employeeList, options.directoryExport, employees, directory,
-                              calls, {}, options.columns);
+                              streams, {}, options.columns);
         results = Join(employees, directory);
-        WriteCommand(employees, directory, results, options.mergedFile, calls);
+        WriteCommand(employees, directory, results, options.mergedFile, streams);
         if (options.unmatchedReport) {
-            WriteUnmatchedReport(employees, results, *options.unmatchedReport, run, calls);
+            WriteUnmatchedReport(employees, results, *options.unmatchedReport, run, streams);
         }
         if (options.unclaimedReport) {
-            WriteUnclaimedReport(directory, results, *options.unclaimedReport, run, calls,
+            WriteUnclaimedReport(directory, results, *options.unclaimedReport, run, streams,
                                  AccountStatusColumnsOf(layouts.directoryExport));
         }
         if (const AccountStatusColumns status = AccountStatusColumnsOf(layouts.directoryExport);
@@ -193,14 +216,19 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         err << WithClosingFullStop(failure.message) << '\n';
         return kExitFailed;
     }
-    PrintLayoutNotices(out, options, layouts);
+    // Standard output holds a file of the run's, or only what is said.
+    std::ostream& said = options.WritesStandardOutput() ? err : out;
+    PrintLayoutNotices(said, options, layouts);
     if (options.summary) {
-        PrintSummary(out, results, enabledUnclaimed);
+        PrintSummary(said, results, enabledUnclaimed);
     }
-    out << kDoneMessage << '\n' << std::flush;
-    if (!out) {
-        err << kProgram << ": " << WithClosingFullStop("Standardausgabe nicht beschreibbar")
-            << '\n';
+    said << kDoneMessage << '\n' << std::flush;
+    if (!said) {
+        // A standard error that fails cannot say so; the status does.
+        if (&said == &out) {
+            err << kProgram << ": " << WithClosingFullStop("Standardausgabe nicht beschreibbar")
+                << '\n';
+        }
         return kExitFailed;
     }
     return kExitDone;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "batch/standardstreamcalls.h"
 #include "errors/filename.h"
 
 namespace staffmerge {
@@ -120,7 +121,34 @@ void AddNamedColumn(ColumnRules& rules, NamedColumn column) {
     rules.named.push_back(std::move(column));
 }
 
+// Standard input can be read once, and standard output holds one file.
+void RefuseTwoFilesOnOneStream(const BatchOptions& options) {
+    if (IsStandardStream(options.employeeList) && IsStandardStream(options.directoryExport)) {
+        throw UsageError("MASTER and AD are both '-': only one can be read from standard input");
+    }
+    std::vector<std::string_view> outputs;
+    if (IsStandardStream(options.mergedFile)) {
+        outputs.push_back("ZIEL");
+    }
+    for (const ReportOption& report : kReportOptions) {
+        if (const auto& file = options.*report.file; file && IsStandardStream(*file)) {
+            outputs.push_back(report.name);
+        }
+    }
+    if (outputs.size() > 1) {
+        throw UsageError(std::string(outputs[0]) + " and " + std::string(outputs[1]) +
+                         " are both '-': only one can be written to standard output");
+    }
+}
+
 }  // namespace
+
+bool BatchOptions::WritesStandardOutput() const {
+    return IsStandardStream(mergedFile) ||
+           std::any_of(kReportOptions.begin(), kReportOptions.end(), [&](const auto& report) {
+               return (this->*report.file) && IsStandardStream(*(this->*report.file));
+           });
+}
 
 BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> arguments) {
     BatchOptions options;
@@ -201,6 +229,7 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
     options.employeeList = files[0];
     options.directoryExport = files[1];
     options.mergedFile = files[2];
+    RefuseTwoFilesOnOneStream(options);
     return options;
 }
 

@@ -24,6 +24,9 @@ struct BatchOptions {
     bool summary = false;
     // --columns, --master-column, --ad-column: where the columns the merge uses are found.
     ColumnRules columns;
+
+    // Whether ZIEL or a report is `-`: the messages then go to standard error.
+    [[nodiscard]] bool WritesStandardOutput() const;
 };
 
 // A command line the program cannot run; the message says what is wrong with it.
@@ -35,7 +38,8 @@ public:
 // Options come before the three files, in the GNU form: `--unmatched FILE` or
 // `--unmatched=FILE`, and `--` ends them. Throws UsageError for an unknown option, a missing or
 // surplus value, --help or --version beside other arguments, a column named for an unknown role or
-// beside --columns=positions, or the wrong number of files. Whether
+// beside --columns=positions, the wrong number of files, or `-` (IsStandardStream) for both MASTER
+// and AD or for more than one of ZIEL and the reports. Whether
 // a report would overwrite another file of the run is the run's own check (FilesOfTheRun).
 // The arguments are as the system hands them over: bytes on Linux, UTF-16 on Windows.
 [[nodiscard]] BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> arguments);

@@ -1,5 +1,8 @@
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <streambuf>
@@ -74,6 +77,10 @@ private:
 
 // The arguments as UTF-16, so that any file name reaches the file layer unchanged.
 int wmain(int argc, wchar_t** argv) {
+    // A `-` is read and written through the system's handles, past the C library; should the
+    // library ever touch them, text mode would add a CR before each LF and end input at a Ctrl-Z.
+    (void)_setmode(_fileno(stdin), _O_BINARY);
+    (void)_setmode(_fileno(stdout), _O_BINARY);
     const std::vector<std::filesystem::path> arguments(argv + 1, argv + argc);
     StandardHandleBuffer outBuffer(STD_OUTPUT_HANDLE);
     StandardHandleBuffer errBuffer(STD_ERROR_HANDLE);

@@ -59,6 +59,10 @@ public:
     // through the handle, so the file goes whatever name it has by then; Linux removes by name,
     // only while the name still leads to the open file itself.
     virtual SystemError Remove(File file, const std::filesystem::path& name);
+    // The program's standard input (kReading) or output (either way of writing) as a file of its
+    // own: a second descriptor of it, which reads and writes as a file's does and whose checked
+    // close leaves the stream itself open.
+    virtual SystemError OpenStandard(OpenFor purpose, File& file);
 };
 
 // The operating system's own calls.

@@ -85,6 +85,15 @@ public:
         }
         return ::unlink(name.c_str()) == 0 ? 0 : errno;
     }
+    SystemError OpenStandard(OpenFor purpose, File& file) override {
+        const int fd = ::fcntl(purpose == OpenFor::kReading ? STDIN_FILENO : STDOUT_FILENO,
+                               F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) {
+            return errno;
+        }
+        file = fd;
+        return 0;
+    }
     SystemError Status(File file, FileStatus& status) override {
         struct stat result {};
         if (::fstat(Descriptor(file), &result) != 0) {
@@ -108,6 +117,9 @@ SystemError SystemCalls::Empty(File) {
     return ENOTSUP;
 }
 SystemError SystemCalls::Remove(File, const std::filesystem::path&) {
+    return ENOTSUP;
+}
+SystemError SystemCalls::OpenStandard(OpenFor, File&) {
     return ENOTSUP;
 }
 

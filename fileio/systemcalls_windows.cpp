@@ -106,6 +106,19 @@ public:
                    ? 0
                    : LastError();
     }
+    SystemError OpenStandard(OpenFor purpose, File& file) override {
+        // Read and written with ReadFile and WriteFile, as any file: the C library's text mode,
+        // which would add CR before LF and stop at a Ctrl-Z, never sees these bytes.
+        const HANDLE standard =
+            GetStdHandle(purpose == OpenFor::kReading ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE);
+        HANDLE copy = nullptr;
+        if (!DuplicateHandle(GetCurrentProcess(), standard, GetCurrentProcess(), &copy, 0, FALSE,
+                             DUPLICATE_SAME_ACCESS)) {
+            return LastError();
+        }
+        file = reinterpret_cast<File>(copy);
+        return 0;
+    }
     SystemError Status(File file, FileStatus& status) override {
         // A folder cannot be opened as a file here, so it needs no test. Only a disk file has a
         // size; a device or a pipe is read to its end without one.
@@ -139,6 +152,9 @@ SystemError SystemCalls::Empty(File) {
     return ERROR_NOT_SUPPORTED;
 }
 SystemError SystemCalls::Remove(File, const std::filesystem::path&) {
+    return ERROR_NOT_SUPPORTED;
+}
+SystemError SystemCalls::OpenStandard(OpenFor, File&) {
     return ERROR_NOT_SUPPORTED;
 }
 

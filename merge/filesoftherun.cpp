@@ -23,22 +23,34 @@ SameFileError::SameFileError(const std::filesystem::path& report, const std::str
       moment_(moment) {}
 
 void FilesOfTheRun::Add(std::string label, std::filesystem::path file) {
-    files_.push_back({std::move(label), std::move(file)});
+    files_.push_back({std::move(label), std::move(file), false, false, std::nullopt});
 }
 
 void FilesOfTheRun::AddReport(std::string label, std::filesystem::path file) {
     for (const Named& other : files_) {
-        if (NameTheSameFile(file, other.file)) {
+        // A stream's name is no file's: `-` names standard input, not a file called so.
+        if (!other.stream && NameTheSameFile(file, other.file)) {
             throw SameFileError(file, label, other.file, other.label,
                                 SameFileError::Moment::kByName);
         }
     }
-    Add(std::move(label), std::move(file));
+    files_.push_back({std::move(label), std::move(file), true, false, std::nullopt});
+}
+
+void FilesOfTheRun::AddStream(std::string label, std::filesystem::path name,
+                              std::optional<FileIdentity> identity) {
+    files_.push_back({std::move(label), std::move(name), false, true, std::move(identity)});
+}
+
+void FilesOfTheRun::AddStreamReport(std::string label, std::filesystem::path name,
+                                    std::optional<FileIdentity> identity) {
+    files_.push_back({std::move(label), std::move(name), true, true, std::move(identity)});
 }
 
 const FilesOfTheRun::Named& FilesOfTheRun::Report(const std::filesystem::path& report) const {
+    // Among the reports only: an input read from a stream may go by the same name.
     for (const Named& named : files_) {
-        if (named.file == report) {
+        if (named.report && named.file == report) {
             return named;
         }
     }
@@ -52,7 +64,10 @@ void FilesOfTheRun::CheckOpenedReport(const std::filesystem::path& report,
         if (&other == &self) {
             return;
         }
-        if (IdentityOf(other.file) == opened) {
+        if (self.stream && other.stream) {
+            continue;
+        }
+        if ((other.stream ? other.streamIdentity : IdentityOf(other.file)) == opened) {
             throw SameFileError(report, self.label, other.file, other.label,
                                 SameFileError::Moment::kWhenOpened);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ public:
     // is the same file as one added before it.
     void AddReport(std::string label, std::filesystem::path file);
 
+    // A standard stream of the run, called `name` (the batch command's `-`), known by the identity
+    // of the file it stands on, none when the system cannot tell: a report opened on that file is
+    // refused. No report's name is the same as it, as the stream has none.
+    void AddStream(std::string label, std::filesystem::path name,
+                   std::optional<FileIdentity> identity);
+
+    // A report written to a standard stream, as AddStream, refused only once opened. Two streams
+    // of the run are never compared: standard input and output may be one terminal, and two
+    // outputs on one stream are the caller's to refuse.
+    void AddStreamReport(std::string label, std::filesystem::path name,
+                         std::optional<FileIdentity> identity);
+
     // Refuses the report by the identity of the file its open found, `opened`, against every
     // file of the run added before it: the inputs, the merged file and the reports written before
     // it, which the run writes in the order they were added. (A later report's name may lead to
@@ -51,6 +64,9 @@ private:
     struct Named {
         std::string label;
         std::filesystem::path file;
+        bool report = false;
+        bool stream = false;
+        std::optional<FileIdentity> streamIdentity;
     };
     const Named& Report(const std::filesystem::path& report) const;
 

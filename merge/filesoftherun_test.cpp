@@ -152,6 +152,39 @@ TEST(FilesOfTheRun, AnOpenedReportIsRefusedWhenItIsNowAnotherFileOfTheRun) {
     }
 }
 
+// A standard stream (the batch command's `-`) is the file it stands on, if any, and no name: a
+// report is refused on that file, and never for the name `-` or against another stream.
+TEST(FilesOfTheRun, AStandardStreamIsTheFileItStandsOnAndNoName) {
+    const TempDir dir;
+    FileIdentity terminal;  // no file's
+    terminal.volume = 7;
+    terminal.index = 7;
+
+    // Standard input and output on one terminal, while the report to standard output is opened.
+    testsupport::WriteBytes(dir.File("ad.csv"), "ad");
+    FilesOfTheRun reading;
+    reading.AddStream("MASTER", "-", terminal);
+    reading.Add("AD", dir.File("ad.csv"));
+    reading.Add("ZIEL", dir.File("out.csv"));
+    reading.AddStreamReport("--unmatched", "-", terminal);
+    EXPECT_EQ(Answer([&] { reading.CheckOpenedReport("-", terminal); }), "");
+    // Standard output appending to an input.
+    EXPECT_EQ(
+        Answer([&] { reading.CheckOpenedReport("-", IdentityOf(dir.File("ad.csv")).value()); }),
+        "the report of --unmatched '-' is the same file as AD '" + dir.File("ad.csv") + "'");
+
+    // Standard output redirected to the file a report names.
+    testsupport::WriteBytes(dir.File("out.csv"), "merged");
+    FilesOfTheRun writing;
+    writing.Add("MASTER", dir.File("master.csv"));
+    writing.Add("AD", dir.File("ad.csv"));
+    writing.AddStream("ZIEL", "-", IdentityOf(dir.File("out.csv")));
+    ASSERT_EQ(Answer([&] { writing.AddReport("--unclaimed", dir.File("out.csv")); }), "");
+    EXPECT_EQ(
+        Answer([&] { CheckOpened(writing, dir.File("out.csv")); }),
+        "the report of --unclaimed '" + dir.File("out.csv") + "' is the same file as ZIEL '-'");
+}
+
 TEST(FilesOfTheRun, OnlyAReportTheRunAddedCanBeChecked) {
     const TempDir dir;
     FilesOfTheRun run = RunOf(dir);
