@@ -39,8 +39,10 @@ struct Outcome {
     std::string err;
 };
 
-// Runs staffmerge-batch.exe with its output and errors going to files, as a script redirects them.
-Outcome RunBatch(const std::vector<std::wstring>& arguments, const testsupport::TempDir& dir) {
+// Runs staffmerge-batch.exe with its output and errors going to files, as a script redirects them,
+// and the file `input`, when given, as its standard input.
+Outcome RunBatch(const std::vector<std::wstring>& arguments, const testsupport::TempDir& dir,
+                 const std::string& input = "") {
     std::wstring commandLine = L"\"" + kProgram + L"\"";
     for (const std::wstring& argument : arguments) {
         commandLine += L" \"" + argument + L"\"";
@@ -55,7 +57,10 @@ Outcome RunBatch(const std::vector<std::wstring>& arguments, const testsupport::
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdInput =
+        input.empty() ? GetStdHandle(STD_INPUT_HANDLE)
+                      : CreateFileW(WindowsPath(input).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                    &inherited, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     startup.hStdOutput = create(outFile);
     startup.hStdError = create(errFile);
     PROCESS_INFORMATION process{};
@@ -66,6 +71,9 @@ Outcome RunBatch(const std::vector<std::wstring>& arguments, const testsupport::
         GetExitCodeProcess(process.hProcess, &status);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
+    }
+    if (!input.empty()) {
+        CloseHandle(startup.hStdInput);
     }
     CloseHandle(startup.hStdOutput);
     CloseHandle(startup.hStdError);
@@ -117,6 +125,19 @@ TEST_F(BatchOnWindows, WritesBothReportsAndTheSummaryAsOnLinux) {
     EXPECT_EQ(testsupport::ReadBytes(target), merged);
     EXPECT_EQ(testsupport::ReadBytes(unmatched), testsupport::ReadBytes(kData + "/unmatched.csv"));
     EXPECT_EQ(testsupport::ReadBytes(unclaimed), testsupport::ReadBytes(kData + "/unclaimed.csv"));
+}
+
+// `-` reads standard input and writes standard output byte for byte: no CR is added before a
+// line end, and what is said goes to standard error.
+TEST_F(BatchOnWindows, DashIsStandardInputOrOutputByteForByte) {
+    const Outcome outcome = RunBatch({L"--summary", L"-", ad, L"-"}, dir, kData + "/master.csv");
+    EXPECT_EQ(outcome.status, 0u) << outcome.err;
+    EXPECT_EQ(outcome.out, merged);
+    EXPECT_EQ(outcome.err, testsupport::ReadBytes(kData + "/summary.txt"));
+
+    const Outcome both = RunBatch({L"-", L"-", target}, dir, kData + "/master.csv");
+    EXPECT_EQ(both.status, 2u);
+    EXPECT_FALSE(testsupport::Exists(target));
 }
 
 TEST_F(BatchOnWindows, FileNamesBeyondAnyCodePage) {
