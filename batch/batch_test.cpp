@@ -162,10 +162,10 @@ TEST(Batch, ArgumentsAreCheckedAndExplained) {
     const Outcome help = RunBatch("--help", dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* line :
-         {"MASTER  the employee list", "ZIEL    the merged file", "--unmatched=FILE",
-          "--unclaimed=FILE", "--summary", "--version     show the version and exit",
-          "MASTER or AD as '-' is read from standard input"}) {
+    for (const char* line : {"MASTER  the employee list", "ZIEL    the merged file",
+                             "--unmatched=FILE", "--unclaimed=FILE", "--summary", "--ignore-case",
+                             "Hinweis", "--version     show the version and exit",
+                             "MASTER or AD as '-' is read from standard input"}) {
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     }
 }
@@ -274,6 +274,53 @@ TEST(Batch, WritesTheReportsAfterTheMergedFileAndTheSummaryBeforeFertig) {
     EXPECT_FALSE(testsupport::Exists(unmatched));
 }
 
+TEST(Batch, HintsAtEntriesWithTheLogonNameWrittenOtherwise) {
+    const testsupport::TempDir dir;
+    const std::string hints = kData + "/hints";
+    const std::string files = Quoted(hints + "/master.csv") + " " + Quoted(hints + "/ad.csv") +
+                              " " + Quoted(dir.File("out.csv"));
+    const Outcome outcome =
+        RunBatch("--summary --unmatched " + Quoted(dir.File("u.csv")) + " " + files, dir);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, testsupport::ReadBytes(hints + "/summary.txt"));
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("u.csv")),
+              testsupport::ReadBytes(hints + "/unmatched.csv"));
+    // A hint is never a match: only Paul Plan's line is merged.
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")),
+              "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+              "Primary SMTP Address\r\n"
+              "Tarvo GmbH;Paul Plan;pplan;\"\";\"\";\"\";\"\";\"\";\"p.plan@tarvo.de\";\r\n");
+
+    // Asked for, names differing only in case are merged, Windows-1252 letters too; the rest
+    // keep their hints, which no longer name case.
+    const Outcome caseless = RunBatch(
+        "--ignore-case --summary --unmatched " + Quoted(dir.File("u.csv")) + " " + files, dir);
+    EXPECT_EQ(caseless.status, 0) << caseless.err;
+    EXPECT_EQ(caseless.out,
+              "Mitarbeiter: 7\n"
+              "Zusammengeführt: 4\n"
+              "Ohne Verzeichniseintrag: 3\n"
+              "davon mit ähnlichem Anmeldenamen: 2\n"
+              "Verzeichniseinträge ohne Mitarbeiter: 3\n"
+              "Doppelte Anmeldenamen im Verzeichnis: 0\n"
+              "Fertig\n");
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("u.csv")),
+              "Firma;Name;Logon;Hinweis\r\n"
+              "Tarvo GmbH;Eva Gro\xdf;TARVO\\egross;fast gleich: egross, Zeile 3, nur Domain "
+              "(DOMAIN\\user)\r\n"
+              "Tarvo GmbH;Anna \xd6z;aoez@tarvo.de;fast gleich: aoez, Zeile 4, nur Anmeldeform "
+              "user@domain\r\n"
+              "Tarvo GmbH;Karl Unbekannt;kunbekannt;\r\n");
+    const std::string merged = testsupport::ReadBytes(dir.File("out.csv"));
+    for (const std::string line : {"Tarvo GmbH;J\xfcrgen M\xfcller;JMueller;\"Vertrieb\";",
+                                   "Tarvo GmbH;J\xf6rg B\xe4"
+                                   "cker;JB\xc4"
+                                   "CKER;",
+                                   "Tarvo GmbH;Max Kunz;mkunz;", "Tarvo GmbH;Paul Plan;pplan;"}) {
+        EXPECT_NE(merged.find("\n" + line), std::string::npos) << line;
+    }
+}
+
 TEST(Batch, ReportsOfNothingHoldTheirHeaderOnly) {
     const testsupport::TempDir dir;
     testsupport::WriteBytes(dir.File("master.csv"), "Firma;Name;Logon\r\n");
@@ -288,10 +335,11 @@ TEST(Batch, ReportsOfNothingHoldTheirHeaderOnly) {
               "Mitarbeiter: 0\n"
               "Zusammengeführt: 0\n"
               "Ohne Verzeichniseintrag: 0\n"
+              "davon mit ähnlichem Anmeldenamen: 0\n"
               "Verzeichniseinträge ohne Mitarbeiter: 0\n"
               "Doppelte Anmeldenamen im Verzeichnis: 0\n"
               "Fertig\n");
-    EXPECT_EQ(testsupport::ReadBytes(dir.File("u.csv")), "Firma;Name;Logon\r\n");
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("u.csv")), "Firma;Name;Logon;Hinweis\r\n");
     EXPECT_EQ(testsupport::ReadBytes(dir.File("c.csv")),
               "Name;Logon;Vorname;;;;;;;;;;;;;Konto;Letzte Anmeldung\r\n");
 }

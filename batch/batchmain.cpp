@@ -67,16 +67,23 @@ void PrintHelp(std::ostream& out) {
            "\n"
            "Options, before the files (\"--\" ends them):\n"
            "  --unmatched=FILE  write the employees left out of ZIEL, as no entry of the\n"
-           "                    export has their logon name: the line Firma;Name;Logon,\n"
-           "                    then each one's three fields\n"
+           "                    export has their logon name: the line\n"
+           "                    Firma;Name;Logon;Hinweis, then each one's three fields and\n"
+           "                    a hint, empty when there is none: the export's first entry\n"
+           "                    whose logon name is the same but for case, a domain\n"
+           "                    (DOMAIN\\user) or the sign-in form (user@domain), its line\n"
+           "                    and what differs. A hint is never a match.\n"
            "  --unclaimed=FILE  write the export's entries that no employee was merged\n"
            "                    with: its header, then each such entry's fifteen fields,\n"
            "                    and whether its account is aktiv or deaktiviert and when\n"
            "                    it last signed in, where an export read by name says so\n"
            "  --summary         print before \"Fertig\" how many employees there are, how\n"
-           "                    many were merged and left out, how many entries nobody\n"
-           "                    claims and how many lost to an earlier entry of the same\n"
-           "                    logon name\n"
+           "                    many were merged and left out (and of those, how many\n"
+           "                    have a hint), how many entries nobody claims and how many\n"
+           "                    lost to an earlier entry of the same logon name\n"
+           "  --ignore-case     merge logon names that differ only in case (ASCII letters,\n"
+           "                    and others in UTF-8 or else Windows-1252), as the directory\n"
+           "                    compares them; without it they must match byte for byte\n"
            "  --columns=WHEN    where the columns are found: auto (as above), names\n"
            "                    (always by name) or positions (never; always cut at ';',\n"
            "                    the first line the header)\n"
@@ -182,10 +189,16 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         StringTable directory(columns::kDirectoryColumns);
         layouts = ReadCommand(options.employeeList, options.directoryExport, employees, directory,
                               streams, {}, options.columns);
-        results = Join(employees, directory);
+        // Hints are looked for only where they are shown.
+        results = JoinUnderRules(
+            employees, directory,
+            {.ignoreCase = options.ignoreCase,
+             .findNearMisses = options.unmatchedReport.has_value() || options.summary});
         WriteCommand(employees, directory, results, options.mergedFile, streams);
         if (options.unmatchedReport) {
-            WriteUnmatchedReport(employees, results, *options.unmatchedReport, run, streams);
+            WriteUnmatchedReport(employees, results,
+                                 {directory, layouts.directoryExport.headerLine},
+                                 *options.unmatchedReport, run, streams);
         }
         if (options.unclaimedReport) {
             WriteUnclaimedReport(directory, results, *options.unclaimedReport, run, streams,

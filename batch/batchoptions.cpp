@@ -171,12 +171,13 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
         const Native attachedValue = attached ? text.substr(equals + 1) : Native();
         const std::string name = ShownFileName(nameText);
         if (EqualsAscii(nameText, "--help") || EqualsAscii(nameText, "-h") ||
-            EqualsAscii(nameText, "--version") || EqualsAscii(nameText, "--summary")) {
+            EqualsAscii(nameText, "--version") || EqualsAscii(nameText, "--summary") ||
+            EqualsAscii(nameText, "--ignore-case")) {
             if (attached) {
                 throw UsageError("option " + Quoted(name) + " doesn't allow an argument");
             }
-            if (EqualsAscii(nameText, "--summary")) {
-                options.summary = true;
+            if (EqualsAscii(nameText, "--summary") || EqualsAscii(nameText, "--ignore-case")) {
+                (EqualsAscii(nameText, "--summary") ? options.summary : options.ignoreCase) = true;
                 continue;
             }
             if (arguments.size() != 1) {

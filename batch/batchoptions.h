@@ -22,6 +22,8 @@ struct BatchOptions {
     std::optional<std::filesystem::path> unmatchedReport;
     std::optional<std::filesystem::path> unclaimedReport;
     bool summary = false;
+    // --ignore-case: logon names compared without regard to case.
+    bool ignoreCase = false;
     // --columns, --master-column, --ad-column: where the columns the merge uses are found.
     ColumnRules columns;
 

@@ -22,6 +22,7 @@ struct Expected {
     std::optional<Path> unmatched{};
     std::optional<Path> unclaimed{};
     bool summary = false;
+    bool ignoreCase = false;
     bool help = false;
     bool version = false;
 };
@@ -34,6 +35,8 @@ TEST(ParseBatchArguments, TakesEveryFormOfEveryOption) {
     } cases[] = {
         {{"a", "b", "c"}, {.files = abc}},
         {{"--summary", "a", "b", "c"}, {.files = abc, .summary = true}},
+        {{"--ignore-case", "--summary", "a", "b", "c"},
+         {.files = abc, .summary = true, .ignoreCase = true}},
         {{"--unmatched", "r.csv", "a", "b", "c"}, {.files = abc, .unmatched = "r.csv"}},
         {{"--unmatched=r.csv", "a", "b", "c"}, {.files = abc, .unmatched = "r.csv"}},
         {{"--unclaimed", "u.csv", "a", "b", "c"}, {.files = abc, .unclaimed = "u.csv"}},
@@ -68,6 +71,7 @@ TEST(ParseBatchArguments, TakesEveryFormOfEveryOption) {
         EXPECT_EQ(Shown(options.unmatchedReport), Shown(c.expected.unmatched)) << call;
         EXPECT_EQ(Shown(options.unclaimedReport), Shown(c.expected.unclaimed)) << call;
         EXPECT_EQ(options.summary, c.expected.summary) << call;
+        EXPECT_EQ(options.ignoreCase, c.expected.ignoreCase) << call;
         EXPECT_EQ(options.help, c.expected.help) << call;
         EXPECT_EQ(options.version, c.expected.version) << call;
     }
@@ -121,6 +125,7 @@ TEST(ParseBatchArguments, RefusesWhatItCannotRunAndSaysWhy) {
         {{"-s", "a", "b", "c"}, "unrecognized option '-s'"},
         {{"--unmatch", "r.csv", "a", "b", "c"}, "unrecognized option '--unmatch'"},
         {{"--summary=yes", "a", "b", "c"}, "option '--summary' doesn't allow an argument"},
+        {{"--ignore-case=1", "a", "b", "c"}, "option '--ignore-case' doesn't allow an argument"},
         {{"--help="}, "option '--help' doesn't allow an argument"},
         {{"--version=1"}, "option '--version' doesn't allow an argument"},
         {{"--unmatched"}, "option '--unmatched' requires a file name"},

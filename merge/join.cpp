@@ -3,36 +3,64 @@
 #include <stdexcept>
 
 #include "layout/columns.h"
+#include "merge/caselessmatch.h"
 #include "merge/logonindex.h"
+#include "merge/nearmissfinder.h"
 
 namespace staffmerge {
+namespace {
+
+std::optional<JoinResults> JoinWith(const StringTable& employees, const StringTable& directory,
+                                    const JoinRules& rules, const std::stop_token& stop) {
+    JoinResults results(employees.RowCount(), directory.RowCount());
+    if (rules.ignoreCase) {
+        MatchIgnoringCase(employees, directory, results);
+    } else {
+        const LogonIndex index(directory, &results, stop);
+        // A stop once asked stays asked, so asked now, the index may lack rows; asked after the
+        // index, the matches may.
+        if (stop.stop_requested()) {
+            return std::nullopt;
+        }
+        index.ForEachMatch(
+            employees, columns::kLogon,
+            [&](int employee, int entry) {
+                if (entry != 0) {
+                    results.RecordMatch(employee, entry);
+                }
+            },
+            stop);
+    }
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    if (rules.findNearMisses) {
+        // Not stopped on the way: even at capacity with everyone left out it takes about a second
+        // of processor time (docs/benchmarks.md); the stop is looked at once it is done.
+        results.RecordNearMisses(
+            FindNearMisses(employees, directory, results, rules.ignoreCase ? kCaseRelaxed : 0));
+        if (stop.stop_requested()) {
+            return std::nullopt;
+        }
+    }
+    return results;
+}
+
+}  // namespace
 
 JoinResults Join(const StringTable& employees, const StringTable& directory) {
-    return *JoinUnlessStopped(employees, directory, {});
+    return *JoinWith(employees, directory, {}, {});
+}
+
+JoinResults JoinUnderRules(const StringTable& employees, const StringTable& directory,
+                           const JoinRules& rules) {
+    return *JoinWith(employees, directory, rules, {});
 }
 
 std::optional<JoinResults> JoinUnlessStopped(const StringTable& employees,
                                              const StringTable& directory,
                                              const std::stop_token& stop) {
-    JoinResults results(employees.RowCount(), directory.RowCount());
-    const LogonIndex index(directory, &results, stop);
-    // A stop once asked stays asked, so asked now, the index may lack rows; asked after the
-    // index, the matches may.
-    if (stop.stop_requested()) {
-        return std::nullopt;
-    }
-    index.ForEachMatch(
-        employees, columns::kLogon,
-        [&](int employee, int entry) {
-            if (entry != 0) {
-                results.RecordMatch(employee, entry);
-            }
-        },
-        stop);
-    if (stop.stop_requested()) {
-        return std::nullopt;
-    }
-    return results;
+    return JoinWith(employees, directory, {}, stop);
 }
 
 void ExpectJoinOf(const JoinResults& join, const StringTable& employees,

@@ -4,16 +4,29 @@
 #include <stop_token>
 
 #include "merge/joinresults.h"
+#include "merge/looselogon.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {
+
+// How the join compares logon names, and what it finds out besides the pairs.
+struct JoinRules {
+    // Compares logon names without regard to case (FoldCase) instead of byte for byte.
+    bool ignoreCase = false;
+    // Looks for hints at why employees were left out (FindNearMisses).
+    bool findNearMisses = true;
+};
 
 // Joins the two tables on the logon name: for every employee row from row 1 below the row count,
 // the first directory row from row 1 with the same logon name, or none; besides, the directory
 // rows that lose to an earlier row with their name and those no employee claims. An empty logon
 // name names nobody. The Write command and the reports work from the result; the tables are
-// never changed.
+// never changed. Logon names compare byte for byte, and hints are looked for.
 [[nodiscard]] JoinResults Join(const StringTable& employees, const StringTable& directory);
+// The same under other rules. A name of its own, so that Join stays one function a caller can
+// pass around.
+[[nodiscard]] JoinResults JoinUnderRules(const StringTable& employees, const StringTable& directory,
+                                         const JoinRules& rules);
 
 // Join, for a join that may stop being wanted while it runs: once `stop` asks, it gives up at the
 // end of its block of rows and returns nothing, never a part of the result.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "merge/nearmisses.h"
+
 namespace staffmerge {
 
 // What the join found: the directory row each employee row is merged with, if any, and for the
@@ -61,6 +63,11 @@ public:
     // row is no shadowed duplicate.
     [[nodiscard]] int WinningRowOf(int directoryRow) const;
 
+    // Hints at why employees were left out: directory entries with the logon name written
+    // otherwise. None unless the join was asked to look for them.
+    void RecordNearMisses(NearMisses nearMisses) { nearMisses_ = std::move(nearMisses); }
+    [[nodiscard]] const NearMisses& NearMissesFound() const noexcept { return nearMisses_; }
+
 private:
     struct Shadowed {
         int row;
@@ -83,6 +90,7 @@ private:
     int mergedCount_ = 0;
     // Few in any real export, so a list in row order rather than a number for every row.
     std::vector<Shadowed> shadowed_;
+    NearMisses nearMisses_;
 };
 
 }  // namespace staffmerge

@@ -1,14 +1,19 @@
 #include "merge/reports.h"
 
+#include <algorithm>
+#include <array>
+
 #include "fileio/filewriter.h"
 #include "layout/columns.h"
 #include "merge/headerline.h"
+#include "merge/nearmisstext.h"
 #include "merge/safefield.h"
 #include "texttools/fileformat.h"
 
 namespace staffmerge {
 namespace {
 
+// The row's cells, without the line end.
 void AppendCells(FileWriter& out, const StringTable& table, int row) {
     for (int column = 0; column < table.ColumnCount(); ++column) {
         if (column > 0) {
@@ -20,11 +25,6 @@ void AppendCells(FileWriter& out, const StringTable& table, int row) {
             AppendSafeField(out, cell);
         }
     }
-}
-
-void AppendRow(FileWriter& out, const StringTable& table, int row) {
-    AppendCells(out, table, row);
-    out.Append(kLineEnd);
 }
 
 // A directory row and what its export says of its account.
@@ -46,34 +46,51 @@ void AppendDirectoryRow(FileWriter& out, const StringTable& directory, int row,
     out.Append(kLineEnd);
 }
 
-// The header line, then each row from 1 below the table's row count that the report takes.
-template <typename Header, typename Takes>
+// The header line, then each row from 1 below the table's row count that the report takes, its
+// cells followed by what `appendMore` adds.
+template <typename Header, typename Takes, typename More>
 void WriteReport(const StringTable& table, const std::filesystem::path& file,
-                 const FilesOfTheRun& run, SystemCalls& calls, Header&& appendHeader,
-                 Takes&& takes) {
+                 const FilesOfTheRun& run, SystemCalls& calls, Header&& appendHeader, Takes&& takes,
+                 More&& appendMore) {
     FileWriter out(file, calls,
                    [&](const FileIdentity& opened) { run.CheckOpenedReport(file, opened); });
     appendHeader(out);
     for (int row = 1; row < table.RowCount(); ++row) {
         if (takes(row)) {
-            AppendRow(out, table, row);
+            AppendCells(out, table, row);
+            appendMore(out, row);
+            out.Append(kLineEnd);
         }
     }
     out.Close();
 }
 
+constexpr std::string_view kHintColumnName = "Hinweis";
+
 }  // namespace
 
 void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
-                          const std::filesystem::path& file, const FilesOfTheRun& run,
-                          SystemCalls& calls) {
+                          const HintSource& hints, const std::filesystem::path& file,
+                          const FilesOfTheRun& run, SystemCalls& calls) {
     WriteReport(
         employees, file, run, calls,
         [](FileWriter& out) {
-            AppendHeaderLine(
-                out, std::span(columns::kMergedColumnNames).first<columns::kEmployeeColumns>());
+            std::array<std::string_view, columns::kEmployeeColumns + 1> names;
+            std::ranges::copy(
+                std::span(columns::kMergedColumnNames).first<columns::kEmployeeColumns>(),
+                names.begin());
+            names.back() = kHintColumnName;
+            AppendHeaderLine(out, names);
         },
-        [&](int row) { return results.IsUnmatched(row); });
+        [&](int row) { return results.IsUnmatched(row); },
+        [&](FileWriter& out, int row) {
+            out.Append(kSeparator);
+            if (const NearMiss* miss = results.NearMissesFound().Of(row); miss != nullptr) {
+                const NearMissText text =
+                    DescribeNearMiss(*miss, hints.directory, hints.headerLine);
+                AppendSafeField(out, std::string(text.lead) + std::string(text.logon) + text.rest);
+            }
+        });
 }
 
 void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,

@@ -18,11 +18,19 @@ namespace staffmerge {
 // IoError, and SameFileError before opening a file that is another of `run`'s, which must hold the
 // report; the tables are never changed.
 
-// The employee list's column names, then every unmatched employee row's three fields, in the rows'
-// order.
+// The export a report's hints name entries of: its table, and the line of its file that holds
+// the header row 0 (1 unless a line before it was left out).
+struct HintSource {
+    const StringTable& directory;
+    int headerLine = 1;
+};
+
+// The employee list's column names and "Hinweis", then every unmatched employee row's three
+// fields and its hint from the join's near misses (NearMissText), empty when it has none, in the
+// rows' order. The hint's words are ASCII, the entry's logon name the export's own bytes.
 void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
-                          const std::filesystem::path& file, const FilesOfTheRun& run,
-                          SystemCalls& calls = RealSystemCalls());
+                          const HintSource& hints, const std::filesystem::path& file,
+                          const FilesOfTheRun& run, SystemCalls& calls = RealSystemCalls());
 
 // The export's own header (row 0), then every unclaimed directory row's fifteen fields, in the
 // rows' order; each line closed by two more fields: whether the account is "aktiv" or

@@ -26,7 +26,7 @@ protected:
         FilesOfTheRun run;
         run.AddReport("unmatched", dir.File("unmatched.csv"));
         run.AddReport("unclaimed", dir.File("unclaimed.csv"));
-        WriteUnmatchedReport(employees, results, dir.File("unmatched.csv"), run);
+        WriteUnmatchedReport(employees, results, {directory}, dir.File("unmatched.csv"), run);
         WriteUnclaimedReport(directory, results, dir.File("unclaimed.csv"), run, RealSystemCalls(),
                              status);
         return {testsupport::ReadBytes(dir.File("unmatched.csv")),
@@ -55,11 +55,11 @@ TEST_F(ReportsTest, ListTheLeftOutInTheirOrderWrittenAsTheMergedFileWritesFields
         "\"Svc; Backup\";svc-backup;;;;;;;;;;;;;backup@x.de\n";
     const auto [unmatched, unclaimed] = Reports(master, ad);
     EXPECT_EQ(unmatched,
-              "Firma;Name;Logon\r\n"
-              "\"Meier; S\xf6hne\";Eva Gro\xdf;egross\r\n"
-              "ACME;\"\"Jupp\" Schmitz\";jupp\r\n"
-              "ACME;Leer;\r\n"
-              "ACME;Eva again;egross\r\n");
+              "Firma;Name;Logon;Hinweis\r\n"
+              "\"Meier; S\xf6hne\";Eva Gro\xdf;egross;\r\n"
+              "ACME;\"\"Jupp\" Schmitz\";jupp;\r\n"
+              "ACME;Leer;;\r\n"
+              "ACME;Eva again;egross;\r\n");
     // The export's header as it was read (its quotes stripped), then the rows nobody took: the
     // one with an empty name, the duplicate and the service account, fifteen cells each.
     EXPECT_EQ(unclaimed,
@@ -86,7 +86,7 @@ TEST_F(ReportsTest, HoldTheirHeaderOnlyWhenNothingIsLeftOver) {
     };
     for (const auto& c : cases) {
         const auto [unmatched, unclaimed] = Reports(c.master, c.ad);
-        EXPECT_EQ(unmatched, "Firma;Name;Logon\r\n") << c.what;
+        EXPECT_EQ(unmatched, "Firma;Name;Logon;Hinweis\r\n") << c.what;
         EXPECT_EQ(unclaimed, c.unclaimedHeader) << c.what;
     }
 }

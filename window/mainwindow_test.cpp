@@ -863,7 +863,8 @@ TEST_F(MarksTest, ReadMarksAndCountsTheTablesAsTheyStandBeforeAnyWrite) {
     // The batch command's summary, in its words.
     const QString counted = QString::fromUtf8(
         "Mitarbeiter: 4    Zusammengeführt: 2    Ohne Verzeichniseintrag: 2    "
-        "Verzeichniseinträge ohne Mitarbeiter: 4    Doppelte Anmeldenamen im Verzeichnis: 2");
+        "davon mit ähnlichem Anmeldenamen: 0    Verzeichniseinträge ohne Mitarbeiter: 4    "
+        "Doppelte Anmeldenamen im Verzeichnis: 2");
     EXPECT_EQ(Summary(), counted);
 
     // Write changes no table, so nothing of it.
@@ -886,6 +887,7 @@ TEST_F(MarksTest, ReadMarksAndCountsTheTablesAsTheyStandBeforeAnyWrite) {
                                                       nobodys, directoryMarks[5]}));
     EXPECT_EQ(Summary(), QString::fromUtf8("Mitarbeiter: 1    Zusammengeführt: 0    "
                                            "Ohne Verzeichniseintrag: 1    "
+                                           "davon mit ähnlichem Anmeldenamen: 0    "
                                            "Verzeichniseinträge ohne Mitarbeiter: 6    "
                                            "Doppelte Anmeldenamen im Verzeichnis: 2"));
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace staffmerge {
+
+// A set of byte strings, each given a number by the order it came in: 0, 1, 2, ... The keys are
+// kept end to end in one buffer, so a million of them cost two allocations that grow, not a
+// million.
+class LooseKeyIndex {
+public:
+    // Room for this many keys without growing on the way.
+    void Reserve(int keys);
+    // The key's number, added as the next one unless it is there already.
+    int Add(std::string_view key);
+    // The key's number, or -1 when it is not there.
+    [[nodiscard]] int Find(std::string_view key) const;
+    [[nodiscard]] int Count() const noexcept { return static_cast<int>(ends_.size()); }
+
+private:
+    [[nodiscard]] std::string_view KeyAt(int number) const;
+    // The slot that holds the key, or the free slot where it would go.
+    [[nodiscard]] size_t SlotOf(std::string_view key, uint64_t hash) const;
+    void Rehash(size_t slotCount);
+
+    std::string bytes_;
+    // Where each key ends in bytes_; it starts where the one before it ends.
+    std::vector<size_t> ends_;
+    // Open addressing: the number plus 1 and the upper half of the key's hash, 0 when free.
+    std::vector<uint64_t> slots_ = std::vector<uint64_t>(16);
+};
+
+}  // namespace staffmerge

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "merge/nearmisses.h"
+#include "tablestore/stringtable.h"
+
+namespace staffmerge {
+
+// A hint put in words: "fast gleich: " before the entry's logon name, and after it the entry's
+// line in the export and what differs, e.g. ", Zeile 7, nur Gross-/Kleinschreibung", with
+// ", und 2 weitere" when more entries fit. The words are ASCII, so they read the same in a report
+// whatever encoding its other fields are in; the logon name is the export's bytes, which each
+// front end shows its own way (a report as they are, the window decoded as its cells).
+struct NearMissText {
+    std::string_view lead;
+    std::string_view logon;
+    std::string rest;
+};
+
+// For an entry of `directory` whose header row 0 is line `headerLine` of the file.
+[[nodiscard]] NearMissText DescribeNearMiss(const NearMiss& miss, const StringTable& directory,
+                                            int headerLine);
+
+// The relaxations' names, e.g. "Gross-/Kleinschreibung und Domain (DOMAIN\user)".
+[[nodiscard]] std::string RelaxationNames(Relaxations relaxations);
+
+}  // namespace staffmerge
