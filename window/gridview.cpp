@@ -72,6 +72,17 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
             ShowTableRow(winningRow_);
         }
     });
+    // Shown only in the menu of a left-out row whose hint names an entry.
+    toHintedEntry_ = new QAction(kToHintedEntry, this);
+    toHintedEntry_->setObjectName("ToHintedEntry");
+    toHintedEntry_->setVisible(false);
+    addAction(toHintedEntry_);
+    connect(toHintedEntry_, &QAction::triggered, this, [this] {
+        if (hintedEntry_ != 0 && entriesGrid_ != nullptr) {
+            entriesGrid_->ShowTableRow(hintedEntry_);
+            entriesGrid_->setFocus();
+        }
+    });
 
     connect(model, &QAbstractItemModel::modelReset, this, &GridView::ShowFixedRowAsTableSays);
     ShowFixedRowAsTableSays();
@@ -177,6 +188,9 @@ void GridView::PrepareContextMenu(const QModelIndex& index) {
     // row shows only for a row that has one.
     winningRow_ = index.isValid() ? model_->WinningRowOf(index.row()) : 0;
     toWinningRow_->setVisible(winningRow_ != 0);
+    hintedEntry_ =
+        index.isValid() && entriesGrid_ != nullptr ? model_->HintedEntryOf(index.row()) : 0;
+    toHintedEntry_->setVisible(hintedEntry_ != 0);
 }
 
 bool GridView::event(QEvent* event) {

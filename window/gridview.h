@@ -16,7 +16,8 @@ namespace staffmerge {
 // the selected cells as text a spreadsheet pastes as cells, and a cell cut short by its column
 // shows its whole text as a tooltip, below the reason of its row's mark if it has one. Its context
 // menu and Ctrl+M show only the marked rows, and all rows again; on a directory entry that loses to
-// an earlier one, the context menu also goes to that one.
+// an earlier one, the context menu also goes to that one, and on a left-out employee with a hint,
+// to the directory entry the hint names, in the grid of entries.
 class GridView final : public QTableView {
     Q_OBJECT
 
@@ -29,6 +30,10 @@ public:
     static inline const QString kOnlyMarkedRows = QStringLiteral("Nur markierte Zeilen");
     static inline const QString kAllRows = QStringLiteral("Alle Zeilen");
     static inline const QString kToWinningRow = QStringLiteral("Zur geltenden Zeile");
+    static inline const QString kToHintedEntry = QStringLiteral(u"Zum ähnlichen Eintrag");
+
+    // The grid that shows the entries this grid's hints name; none at first.
+    void SetEntriesGrid(GridView* entries) { entriesGrid_ = entries; }
 
     // Selects the table row and scrolls it into view, showing every row first if only the marked
     // ones are shown and it is not among them.
@@ -60,8 +65,12 @@ private:
     TableModel* model_;
     QAction* rowsShown_;
     QAction* toWinningRow_;
+    QAction* toHintedEntry_;
     // The row that wins over the one the context menu was opened on, 0 for none.
     int winningRow_ = 0;
+    // The entry the hint of the row the context menu was opened on names, 0 for none.
+    int hintedEntry_ = 0;
+    GridView* entriesGrid_ = nullptr;
 };
 
 }  // namespace staffmerge

@@ -152,6 +152,7 @@ void MainWindow::CreateControls(BackgroundJoin::Work joinWork) {
     employeeGrid_ = CreateGrid(this, "Gitter1", employeeModel_);
     employeeGrid_->setFixedWidth(kEmployeeGridWidth);
     directoryGrid_ = CreateGrid(this, "Gitter2", directoryModel_);
+    employeeGrid_->SetEntriesGrid(directoryGrid_);
 
     // The panel keeps its height, the employee grid its width, the directory grid takes the rest.
     auto* grids = new QHBoxLayout;
@@ -278,7 +279,8 @@ void MainWindow::ShowJoin() {
         return;
     }
     const AccountStatusColumns status = AccountStatusColumnsOf(directoryLayout_);
-    employeeModel_->SetMarks(RowMarks::OfEmployees(join, directory_, status));
+    employeeModel_->SetMarks(
+        RowMarks::OfEmployees(join, directory_, status, directoryLayout_.headerLine));
     directoryModel_->SetMarks(
         RowMarks::OfDirectory(join, directory_, directoryLayout_.headerLine, status));
     std::optional<int> enabledUnclaimed;

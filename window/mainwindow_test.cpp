@@ -954,6 +954,44 @@ TEST_F(MarksTest, TheMenuOfALosingEntryGoesToTheEntryThatCounts) {
     EXPECT_EQ(Shown("Gitter2", grid->currentIndex().row(), 0), "Dora");
 }
 
+TEST_F(MarksTest, ALeftOutRowSaysItsHintCountsItAndItsMenuGoesToTheEntry) {
+    // Windows-1252, as the grids decode it: the hint's logon name is shown the same way.
+    WriteBytes(dir.File("master.csv"),
+               "Firma;Name;Logon\r\nACME;Anna Alt;anna\r\nACME;J\xfcrgen M\xfcller;JM\xdcLLER\r\n"
+               "ACME;J. M\xfcller;jm\xfcller\r\n");
+    WriteBytes(dir.File("ad.csv"),
+               "Name;Logon\r\nAnna;anna\r\nDienst;svc\r\nM\xfcller;jm\xfcller\r\n"
+               "M\xfcller 2;FIRMA\\jm\xfcller\r\n");
+    UseFiles("master.csv", "ad.csv", "out.csv");
+    window.show();
+    EXPECT_FALSE(ReadAndJoin().seen);
+    EXPECT_EQ(Marks("Gitter1"),
+              (std::vector<QString>{none,
+                                    QStringLiteral(u"+Kein Eintrag im Verzeichnis\nfast "
+                                                   u"gleich: jmüller, Zeile 4, nur "
+                                                   u"Gross-/Kleinschreibung, und 1 weiterer"),
+                                    none}));
+    EXPECT_TRUE(Summary().contains(
+        QStringLiteral(u"Ohne Verzeichniseintrag: 1    davon mit ähnlichem Anmeldenamen: 1    ")))
+        << Summary().toStdString();
+
+    auto* employees = Find<QTableView>("Gitter1");
+    auto* entries = Find<QTableView>("Gitter2");
+    const QString toEntry = QStringLiteral(u"Zum ähnlichen Eintrag");
+    EXPECT_EQ(ChooseFromContextMenu(employees, 0, {}),
+              QStringList{QStringLiteral("Nur markierte Zeilen")});
+    // Another employee claims the entry the hint names, so it is not among the marked entries
+    // shown alone: all rows show.
+    entries->findChild<QAction*>("RowsShown")->trigger();
+    EXPECT_EQ(ChooseFromContextMenu(employees, 1, toEntry),
+              (QStringList{QStringLiteral("Nur markierte Zeilen"), toEntry}));
+    EXPECT_EQ(entries->model()->rowCount(), 4);
+    EXPECT_EQ(entries->currentIndex().row(), 2);
+    EXPECT_EQ(entries->selectionModel()->selectedRows(),
+              QModelIndexList{entries->model()->index(2, 0)});
+    EXPECT_TRUE(entries->hasFocus());
+}
+
 TEST_F(MarksTest, TintsStayReadableOnLightAndDarkPalettes) {
     WriteBytes(dir.File("master.csv"), kReconcileMaster);
     WriteBytes(dir.File("ad.csv"), kReconcileDirectory);

@@ -1,6 +1,7 @@
 #include "window/rowmarks.h"
 
 #include "layout/columns.h"
+#include "merge/nearmisstext.h"
 #include "window/decodefordisplay.h"
 
 namespace staffmerge {
@@ -16,8 +17,9 @@ constexpr QColor kActiveUnclaimedTint(255, 160, 0, 80);
 }  // namespace
 
 RowMarks RowMarks::OfEmployees(std::shared_ptr<const JoinResults> join,
-                               std::optional<StringTable> directory, AccountStatusColumns status) {
-    return RowMarks(std::move(join), Grid::kEmployees, std::move(directory), 1, status);
+                               std::optional<StringTable> directory, AccountStatusColumns status,
+                               int headerLine) {
+    return RowMarks(std::move(join), Grid::kEmployees, std::move(directory), headerLine, status);
 }
 
 RowMarks RowMarks::OfDirectory(std::shared_ptr<const JoinResults> join, StringTable directory,
@@ -34,6 +36,14 @@ AccountState RowMarks::StateOf(int directoryRow) const {
 
 int RowMarks::WinningRowOf(int tableRow) const {
     return join_ && grid_ == Grid::kDirectory ? join_->WinningRowOf(tableRow) : 0;
+}
+
+int RowMarks::HintedEntryOf(int tableRow) const {
+    if (!join_ || grid_ != Grid::kEmployees) {
+        return 0;
+    }
+    const NearMiss* miss = join_->NearMissesFound().Of(tableRow);
+    return miss != nullptr && table_ && miss->entryRow < table_->RowCount() ? miss->entryRow : 0;
 }
 
 bool RowMarks::Marks(int tableRow) const {
@@ -55,7 +65,14 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
         return std::nullopt;
     }
     if (grid_ == Grid::kEmployees) {
-        return RowMark{kUnmatchedTint, QStringLiteral("Kein Eintrag im Verzeichnis")};
+        QString toolTip = QStringLiteral("Kein Eintrag im Verzeichnis");
+        if (HintedEntryOf(tableRow) != 0) {
+            const NearMissText hint =
+                DescribeNearMiss(*join_->NearMissesFound().Of(tableRow), *table_, headerLine_);
+            toolTip += '\n' + QString::fromUtf8(hint.lead) + DecodeForDisplay(hint.logon) +
+                       QString::fromStdString(hint.rest);
+        }
+        return RowMark{kUnmatchedTint, toolTip};
     }
     if (const int winningRow = join_->WinningRowOf(tableRow); winningRow != 0) {
         // The grids show no row numbers, but every editor shows line numbers; row 0 is the

@@ -24,12 +24,13 @@ class RowMarks {
 public:
     RowMarks() = default;
 
-    // The employee rows the merged file leaves out: "Kein Eintrag im Verzeichnis"; and untinted,
-    // unmarked but for a tooltip, those merged with an account that `directory` says is disabled:
-    // "Konto deaktiviert".
+    // The employee rows the merged file leaves out: "Kein Eintrag im Verzeichnis" and, below it,
+    // the join's hint at an entry of `directory` with the logon name written otherwise, its line
+    // counted as for a duplicate below; and untinted, unmarked but for a tooltip, those merged
+    // with an account that `directory` says is disabled: "Konto deaktiviert".
     [[nodiscard]] static RowMarks OfEmployees(std::shared_ptr<const JoinResults> join,
                                               std::optional<StringTable> directory = std::nullopt,
-                                              AccountStatusColumns status = {});
+                                              AccountStatusColumns status = {}, int headerLine = 1);
     // The directory rows that lose to an earlier row with the same logon name, "Doppelt: Zeile N
     // gilt" with N the line of the file that counts (the header being line `headerLine`, 1 unless
     // a line before it was left out) and, below it, that entry's logon and display name from
@@ -46,6 +47,8 @@ public:
     [[nodiscard]] bool Marks(int tableRow) const;
     // The table row that wins over this shadowed directory row, or 0 when it is none.
     [[nodiscard]] int WinningRowOf(int tableRow) const;
+    // The directory row the hint of this left-out employee row names, or 0 when it has none.
+    [[nodiscard]] int HintedEntryOf(int tableRow) const;
 
 private:
     enum class Grid { kEmployees, kDirectory };

@@ -45,6 +45,10 @@ int TableModel::WinningRowOf(int row) const {
     return row >= 0 && row < rowCount() ? marks_.WinningRowOf(TableRowOf(row)) : 0;
 }
 
+int TableModel::HintedEntryOf(int row) const {
+    return row >= 0 && row < rowCount() ? marks_.HintedEntryOf(TableRowOf(row)) : 0;
+}
+
 QVariant TableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};

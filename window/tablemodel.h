@@ -38,6 +38,8 @@ public:
     [[nodiscard]] int ModelRowOf(int tableRow) const;
     // The table row that wins over the shadowed entry model row `row` shows, or 0 when it is none.
     [[nodiscard]] int WinningRowOf(int row) const;
+    // The directory row the hint of the left-out employee model row `row` shows names, or 0.
+    [[nodiscard]] int HintedEntryOf(int row) const;
 
     // Shows the table as it is now; a view starts afresh on it.
     void Show(StringTable table);
