@@ -22,6 +22,7 @@ struct NearMiss {
 // The hints of a join, by employee row.
 class NearMisses {
 public:
+    void Reserve(int count) { misses_.reserve(static_cast<size_t>(count)); }
     // Rows are added in ascending order.
     void Add(const NearMiss& miss) { misses_.push_back(miss); }
 
