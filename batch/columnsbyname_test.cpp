@@ -158,6 +158,7 @@ TEST(ColumnsByName, TheReportsSayTheStatusOfUnclaimedAccounts) {
                                "Mitarbeiter: 4\n"
                                "Zusammengeführt: 3\n"
                                "Ohne Verzeichniseintrag: 1\n"
+                               "davon mit ähnlichem Anmeldenamen: 0\n"
                                "Verzeichniseinträge ohne Mitarbeiter: 2\n"
                                "Aktive Konten ohne Mitarbeiter: 1\n"
                                "Doppelte Anmeldenamen im Verzeichnis: 1\n"
