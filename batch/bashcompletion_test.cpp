@@ -64,7 +64,8 @@ TEST(BashCompletion, OffersOptionsColumnRulesAndFiles) {
         std::string offered;
     } cases[] = {
         {{"--"},
-         "--unmatched=\n--unclaimed=\n--summary\n--columns=\n--master-column=\n--ad-column=\n"
+         "--unmatched=\n--unclaimed=\n--summary\n--ignore-case\n--columns=\n--master-column=\n--ad-"
+         "column=\n"
          "--help\n--version\n"},
         {{"--su"}, "--summary\n"},
         {{"--columns", "=", ""}, "auto\nnames\npositions\n"},
