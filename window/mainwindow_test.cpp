@@ -989,7 +989,8 @@ TEST_F(MarksTest, ALeftOutRowSaysItsHintCountsItAndItsMenuGoesToTheEntry) {
     EXPECT_EQ(entries->currentIndex().row(), 2);
     EXPECT_EQ(entries->selectionModel()->selectedRows(),
               QModelIndexList{entries->model()->index(2, 0)});
-    EXPECT_TRUE(entries->hasFocus());
+    // The grid takes the window's focus; whether the window itself is active is the platform's.
+    EXPECT_EQ(entries->window()->focusWidget(), entries);
 }
 
 TEST_F(MarksTest, TintsStayReadableOnLightAndDarkPalettes) {
