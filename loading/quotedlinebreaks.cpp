@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "texttools/fileformat.h"
 
@@ -82,10 +83,16 @@ std::vector<int> BlankLineBreaksInQuotedFields(char* bytes, size_t begin, size_t
                                                char separator) {
     std::set<int> columns;
     size_t start = begin;
+    // A record just made one line is cut again whatever its quotes: its first value's quotes may
+    // pair with the opening quote of a second one.
+    bool joined = false;
     while (start < size) {
         const size_t end = LineEnd(bytes, start, size);
-        // Lines without a quote, nearly all of them, are passed over at the speed of a search.
-        if (std::memchr(bytes + start, kQuote, end - start) == nullptr) {
+        // The tools that write such values double every quote inside a field, so a line whose
+        // fields all close holds an even number of quotes: only the others are cut into fields,
+        // and the rest are passed over at the speed of a count.
+        if (!std::exchange(joined, false) &&
+            std::count(bytes + start, bytes + end, kQuote) % 2 == 0) {
             start = end + 1;
             continue;
         }
@@ -119,6 +126,7 @@ std::vector<int> BlankLineBreaksInQuotedFields(char* bytes, size_t begin, size_t
             }
         }
         columns.insert(*open);
+        joined = true;
         // The record is one line now, and is looked at again from its start: a later field of it
         // may run over a line end too.
     }
