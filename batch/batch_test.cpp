@@ -15,14 +15,16 @@ namespace {
 using testsupport::Outcome;
 
 // Runs the installed program as a script would, and captures what it prints; the file `input`,
-// when given, is piped into it.
+// when given, is piped into it; `environment` precedes the program in the shell's command
+// (variables to set, or `env -u NAME ...`).
 Outcome RunBatch(const std::string& arguments, const testsupport::TempDir& dir,
-                 const std::string& stdoutFile = "", const std::string& input = "") {
+                 const std::string& stdoutFile = "", const std::string& input = "",
+                 const std::string& environment = "") {
     const std::string out = stdoutFile.empty() ? dir.File("stdout") : stdoutFile;
     const std::string err = dir.File("stderr");
     const std::string feed = input.empty() ? "" : "cat '" + input + "' | ";
-    const std::string command = feed + "'" + STAFFMERGE_BATCH_PROGRAM + "' " + arguments + " >'" +
-                                out + "' 2>'" + err + "'";
+    const std::string command = feed + environment + " '" + STAFFMERGE_BATCH_PROGRAM + "' " +
+                                arguments + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
             stdoutFile.empty() ? testsupport::ReadBytes(out) : "", testsupport::ReadBytes(err)};
@@ -123,9 +125,13 @@ std::string SampleFiles(const testsupport::TempDir& dir) {
            Quoted(dir.File("out.csv"));
 }
 
+// An English locale, whatever the environment the tests run in sets.
+const std::string kEnglish = "LC_ALL=en_US.UTF-8";
+
 TEST(Batch, ArgumentsAreCheckedAndExplained) {
     const testsupport::TempDir dir;
     const std::string files = SampleFiles(dir);
+    // In English, as the texts were before the programs spoke German to a German locale.
     const struct {
         std::string arguments;
         std::string problem;  // the first line of what is printed
@@ -148,7 +154,7 @@ TEST(Batch, ArgumentsAreCheckedAndExplained) {
          "--unmatched and --unclaimed are both '-': only one can be written to standard output"},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = RunBatch(c.arguments, dir);
+        const Outcome outcome = RunBatch(c.arguments, dir, "", "", kEnglish);
         EXPECT_EQ(outcome.status, 2) << c.arguments;
         EXPECT_EQ(outcome.out, "") << c.arguments;
         EXPECT_EQ(outcome.err.rfind("staffmerge-batch: " + c.problem, 0), 0u) << outcome.err;
@@ -159,7 +165,7 @@ TEST(Batch, ArgumentsAreCheckedAndExplained) {
         EXPECT_FALSE(testsupport::Exists(dir.File("out.csv"))) << c.arguments;
         EXPECT_FALSE(testsupport::Exists(dir.File("report.csv"))) << c.arguments;
     }
-    const Outcome help = RunBatch("--help", dir);
+    const Outcome help = RunBatch("--help", dir, "", "", kEnglish);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     for (const char* line : {"MASTER  the employee list", "ZIEL    the merged file",
@@ -167,6 +173,71 @@ TEST(Batch, ArgumentsAreCheckedAndExplained) {
                              "Hinweis", "--version     show the version and exit",
                              "MASTER or AD as '-' is read from standard input"}) {
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    }
+}
+
+TEST(Batch, SpeaksGermanToAGermanOrPortableLocaleAndEnglishToAnyOther) {
+    const testsupport::TempDir dir;
+    const std::string files = SampleFiles(dir);
+    const std::string missing = dir.File("fehlt.csv");
+    struct Texts {
+        std::string optionError;
+        std::string usage;
+        std::string helpFirstLine;
+        std::string notFound;
+        std::string summaryFirstLine;
+        std::string done;
+    };
+    const Texts german = {
+        "staffmerge-batch: unbekannte Option '--bogus'\n",
+        "Aufruf: staffmerge-batch [OPTION]... MASTER AD ZIEL\n"
+        "\xE2\x80\x9Estaffmerge-batch --help\xE2\x80\x9C gibt weitere Informationen.\n",
+        "Aufruf: staffmerge-batch [OPTION]... MASTER AD ZIEL\n",
+        "staffmerge-batch: " + missing + ": Datei nicht gefunden.\n",
+        "Mitarbeiter: 4\n",
+        "Fertig\n",
+    };
+    const Texts english = {
+        "staffmerge-batch: unrecognized option '--bogus'\n",
+        "Usage: staffmerge-batch [OPTION]... MASTER AD ZIEL\n"
+        "Try 'staffmerge-batch --help' for more information.\n",
+        "Usage: staffmerge-batch [OPTION]... MASTER AD ZIEL\n",
+        "staffmerge-batch: " + missing + ": File not found.\n",
+        "Employees: 4\n",
+        "Done\n",
+    };
+    // Each case starts from a clean slate: the tests' own environment sets LC_MESSAGES=C.
+    const std::string clean = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG";
+    const struct {
+        std::string environment;
+        const Texts& texts;
+    } cases[] = {
+        {clean, german},
+        {clean + " LANG=C", german},
+        {clean + " LC_ALL=POSIX LANG=en_US.UTF-8", german},
+        {clean + " LANG=de_DE.UTF-8", german},
+        {clean + " LANG=de_AT", german},
+        {clean + " LANG=en_US.UTF-8", english},
+        {clean + " LANG=fr_FR.UTF-8", english},
+        {clean + " LANG=de_DE.UTF-8 LC_MESSAGES=en_GB.UTF-8", english},
+        {clean + " LANG=de_DE.UTF-8 LANGUAGE=en_US:de", english},
+        {clean + " LANG=en_US.UTF-8 LANGUAGE=de", german},
+        {clean + " LC_ALL=C LANGUAGE=en", german},
+    };
+    const auto firstLine = [](const std::string& text) {
+        return text.substr(0, text.find('\n') + 1);
+    };
+    for (const auto& c : cases) {
+        const Outcome refused = RunBatch("--bogus " + files, dir, "", "", c.environment);
+        EXPECT_EQ(refused.err, c.texts.optionError + c.texts.usage) << c.environment;
+        const Outcome help = RunBatch("--help", dir, "", "", c.environment);
+        EXPECT_EQ(firstLine(help.out), c.texts.helpFirstLine) << c.environment;
+        const Outcome failed = RunBatch(Quoted(missing) + " " + files.substr(files.find(' ') + 1),
+                                        dir, "", "", c.environment);
+        EXPECT_EQ(failed.err, c.texts.notFound) << c.environment;
+        const Outcome merged = RunBatch("--summary " + files, dir, "", "", c.environment);
+        EXPECT_EQ(firstLine(merged.out), c.texts.summaryFirstLine) << c.environment;
+        EXPECT_TRUE(merged.out.ends_with("\n" + c.texts.done)) << merged.out;
     }
 }
 
@@ -221,7 +292,7 @@ TEST(Batch, AReportNeverOverwritesTheFileOfAStandardStream) {
     const std::string files = Quoted(kData + "/master.csv") + " " + Quoted(kData + "/ad.csv");
     const std::string report = dir.File("report.csv");
     const Outcome outcome =
-        RunBatch("--unmatched " + Quoted(report) + " " + files + " -", dir, report);
+        RunBatch("--unmatched " + Quoted(report) + " " + files + " -", dir, report, "", kEnglish);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, "staffmerge-batch: the report of --unmatched '" + report +
                                "' is the same file as ZIEL '-'\n");
@@ -394,7 +465,8 @@ TEST(Batch, AReportNeverOverwritesAnInputTheMergedFileOrTheOtherReport) {
          "the report of --unclaimed '" + dir.File("./r.csv") + "' is the same file as --unmatched"},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = RunBatch(c.options + " " + files, dir);
+        // In English, the refusal's text before the German one.
+        const Outcome outcome = RunBatch(c.options + " " + files, dir, "", "", kEnglish);
         EXPECT_EQ(outcome.status, 2) << c.options;
         EXPECT_EQ(outcome.out, "") << c.options;
         EXPECT_EQ(outcome.err.rfind("staffmerge-batch: " + c.problem, 0), 0u) << outcome.err;
@@ -425,7 +497,8 @@ TEST(Batch, AReportRefusedOnlyWhenItIsOpenedLeavesWhatTheRunWroteWhole) {
              "' is the same file as --unmatched '" + unmatched + "'\n"},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = RunBatch(c.options + " " + files, dir);
+        // In English, the refusal's text before the German one.
+        const Outcome outcome = RunBatch(c.options + " " + files, dir, "", "", kEnglish);
         // The run failed, as when a write fails: exit 1, and no hint at how to call it.
         EXPECT_EQ(outcome.status, 1) << c.options;
         EXPECT_EQ(outcome.out, "") << c.options;

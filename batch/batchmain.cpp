@@ -18,6 +18,7 @@
 #include "merge/writecommand.h"
 #include "staffmerge/version.h"
 #include "tablestore/stringtable.h"
+#include "texts/translated.h"
 
 namespace staffmerge {
 namespace {
@@ -25,89 +26,114 @@ namespace {
 constexpr std::string_view kProgram = "staffmerge-batch";
 
 void PrintUsage(std::ostream& stream) {
-    stream << "Usage: " << kProgram << " [OPTION]... MASTER AD ZIEL\n";
+    stream << WithArguments(Translated("Batch", "Aufruf: %1 [OPTION]... MASTER AD ZIEL"),
+                            {kProgram})
+           << '\n';
 }
 
 void PrintHelp(std::ostream& out) {
     PrintUsage(out);
-    out << "\n"
-           "Merges an employee list with the directory's user export into one employee file.\n"
-           "\n"
-           "  MASTER  the employee list: company;name;logon name, one employee a line,\n"
-           "          the first line a header\n"
-           "  AD      the directory's user export: fifteen fields a line, the logon name\n"
-           "          second, department, job title, manager, telephone, mobile and SMTP\n"
-           "          address last; the first line a header\n"
-           "  ZIEL    the merged file to write: created, or replaced when it exists\n"
-           "\n"
-           "The layout above, the fixed layout, cut at ';', is the default and wins every\n"
-           "doubt. Exports of other tools are read by their column names only when the\n"
-           "header plainly names columns elsewhere: the logon name off its place (and no\n"
-           "logon name at it), or another column the merge uses off its place beside a\n"
-           "logon name (PowerShell's SamAccountName, Department, Title, ...; LDAP's\n"
-           "sAMAccountName or uid, ..., telephoneNumber, mobile, mail; and more, compared\n"
-           "without case, blanks, '-' and '_'). A name at its place keeps its column. The\n"
-           "sign-in name (userPrincipalName) stands for the logon name only in a file read\n"
-           "by name for other reasons. An employee list read by name gives the columns it\n"
-           "names no role to the roles it leaves unnamed. What was taken so, and each column\n"
-           "lacking or named twice, is said before \"Fertig\". A header without ';' that,\n"
-           "cut at a tab or ',', names the logon name is separated by that, and a first\n"
-           "line \"#TYPE ...\" above such a header is skipped; any other first line, a\n"
-           "title line too, is the header row.\n"
-           "\n"
-           "Every employee whose logon name the export has gets one line: company, name,\n"
-           "logon name and the six contact fields of the export's first entry with that\n"
-           "name. Prints \"Fertig\" and exits 0 when done; on an error it names the file,\n"
-           "exits 1 and writes nothing if reading failed. Wrong arguments exit 2.\n"
-           "\n"
-           "MASTER or AD as '-' is read from standard input, ZIEL as '-' written to\n"
-           "standard output, a report too when ZIEL is not '-'. Standard output then holds\n"
-           "that file's bytes only: \"Fertig\" and all else printed go to standard error.\n"
-           "Messages call standard input and output '-'; the rules of a file hold alike.\n"
-           "\n"
-           "Options, before the files (\"--\" ends them):\n"
-           "  --unmatched=FILE  write the employees left out of ZIEL, as no entry of the\n"
-           "                    export has their logon name: the line\n"
-           "                    Firma;Name;Logon;Hinweis, then each one's three fields and\n"
-           "                    a hint, empty when there is none: the export's first entry\n"
-           "                    whose logon name is the same but for case, a domain\n"
-           "                    (DOMAIN\\user) or the sign-in form (user@domain), its line\n"
-           "                    and what differs. A hint is never a match.\n"
-           "  --unclaimed=FILE  write the export's entries that no employee was merged\n"
-           "                    with: its header, then each such entry's fifteen fields,\n"
-           "                    and whether its account is aktiv or deaktiviert and when\n"
-           "                    it last signed in, where an export read by name says so\n"
-           "  --summary         print before \"Fertig\" how many employees there are, how\n"
-           "                    many were merged and left out (and of those, how many\n"
-           "                    have a hint), how many entries nobody claims and how many\n"
-           "                    lost to an earlier entry of the same logon name\n"
-           "  --ignore-case     merge logon names that differ only in case (ASCII letters,\n"
-           "                    and others in UTF-8 or else Windows-1252), as the directory\n"
-           "                    compares them; without it they must match byte for byte\n"
-           "  --columns=WHEN    where the columns are found: auto (as above), names\n"
-           "                    (always by name) or positions (never; always cut at ';',\n"
-           "                    the first line the header)\n"
-           "  --master-column=ROLE=NAME, --ad-column=ROLE=NAME\n"
-           "                    take ROLE from the column the header calls NAME, and read\n"
-           "                    that file by name; ROLE for MASTER: logon, company, name;\n"
-           "                    for AD: logon, department, title, manager, telephone,\n"
-           "                    mobile, mail, and shown only: displayname, enabled,\n"
-           "                    lastsignin. A NAME the header lacks exits 2.\n"
-           "  -h, --help        show this help and exit\n"
-           "      --version     show the version and exit\n"
-           "A report is written after ZIEL and never to the same file as MASTER, AD, ZIEL\n"
-           "or the other report: such a name exits 2 before anything is read; a name that\n"
-           "leads there only when the report is opened (a link) exits 1, that file kept.\n"
-           "\n"
-           "Bash completes the options, the values of --columns and the roles of\n"
-           "--master-column and --ad-column where the package's completion is installed.\n";
+    // The names of the header, the report's values and the options' words are the files' and
+    // the command line's, in every language.
+    out << Translated(
+        "Batch",
+        "\n"
+        "Führt eine Mitarbeiterliste mit dem Benutzerexport des Verzeichnisses zu einer\n"
+        "Mitarbeiterdatei zusammen.\n"
+        "\n"
+        "  MASTER  die Mitarbeiterliste: Firma;Name;Anmeldename, ein Mitarbeiter je Zeile,\n"
+        "          die erste Zeile eine Kopfzeile\n"
+        "  AD      der Benutzerexport des Verzeichnisses: fünfzehn Felder je Zeile, der\n"
+        "          Anmeldename an zweiter, Abteilung, Stellenbezeichnung, Vorgesetzter,\n"
+        "          Telefon, Mobiltelefon und SMTP-Adresse an letzter Stelle; die erste Zeile\n"
+        "          eine Kopfzeile\n"
+        "  ZIEL    die zu schreibende zusammengeführte Datei: angelegt, oder ersetzt, wenn\n"
+        "          es sie gibt\n"
+        "\n"
+        "Der obige Aufbau, der feste Aufbau, getrennt an ';', gilt ohne Weiteres und in\n"
+        "jedem Zweifel. Exporte anderer Werkzeuge werden nur dann nach Spaltennamen\n"
+        "gelesen, wenn die Kopfzeile Spalten klar an anderer Stelle nennt: den\n"
+        "Anmeldenamen abseits seines Platzes (und keinen Anmeldenamen an ihm) oder eine\n"
+        "andere Spalte, die die Zusammenführung nutzt, abseits ihres Platzes neben einem\n"
+        "Anmeldenamen (PowerShells SamAccountName, Department, Title, ...; LDAPs\n"
+        "sAMAccountName oder uid, ..., telephoneNumber, mobile, mail; und weitere,\n"
+        "verglichen ohne Groß- und Kleinschreibung, Leerzeichen, '-' und '_'). Ein Name an\n"
+        "seinem Platz behält seine Spalte. Der Anmeldename für die Anmeldung\n"
+        "(userPrincipalName) gilt als Anmeldename nur in einer Datei, die aus anderen\n"
+        "Gründen nach Namen gelesen wird. Eine nach Namen gelesene Mitarbeiterliste gibt\n"
+        "die Spalten, die sie keiner Rolle zuordnet, den Rollen, die sie nicht nennt. Was\n"
+        "so genommen wurde, und jede fehlende oder doppelt genannte Spalte, steht vor\n"
+        "\"Fertig\". Eine Kopfzeile ohne ';', die an einem Tabulator oder ',' getrennt den\n"
+        "Anmeldenamen nennt, wird daran getrennt, und eine erste Zeile \"#TYPE ...\" über\n"
+        "einer solchen Kopfzeile wird übersprungen; jede andere erste Zeile, auch eine\n"
+        "Titelzeile, ist die Kopfzeile.\n"
+        "\n"
+        "Jeder Mitarbeiter, dessen Anmeldenamen der Export hat, erhält eine Zeile: Firma,\n"
+        "Name, Anmeldename und die sechs Kontaktfelder des ersten Eintrags des Exports mit\n"
+        "diesem Namen. Gibt \"Fertig\" aus und endet mit 0, wenn alles getan ist; bei einem\n"
+        "Fehler nennt es die Datei, endet mit 1 und schreibt nichts, wenn das Lesen\n"
+        "scheiterte. Falsche Argumente enden mit 2.\n"
+        "\n"
+        "MASTER oder AD als '-' wird von der Standardeingabe gelesen, ZIEL als '-' auf\n"
+        "die Standardausgabe geschrieben, ein Bericht ebenso, wenn ZIEL nicht '-' ist.\n"
+        "Die Standardausgabe enthält dann nur die Bytes dieser Datei: \"Fertig\" und alles\n"
+        "andere Ausgegebene gehen auf die Standardfehlerausgabe. Meldungen nennen\n"
+        "Standardein- und -ausgabe '-'; die Regeln einer Datei gelten ebenso.\n"
+        "\n"
+        "Optionen, vor den Dateien (\"--\" beendet sie):\n"
+        "  --unmatched=DATEI  die Mitarbeiter schreiben, die ZIEL auslässt, da kein Eintrag\n"
+        "                     des Exports ihren Anmeldenamen hat: die Zeile\n"
+        "                     Firma;Name;Logon;Hinweis, dann die drei Felder jedes von\n"
+        "                     ihnen und ein Hinweis, leer, wenn es keinen gibt: der erste\n"
+        "                     Eintrag des Exports, dessen Anmeldename bis auf Groß- und\n"
+        "                     Kleinschreibung, eine Domain (DOMAIN\\user) oder die\n"
+        "                     Anmeldeform (user@domain) gleich ist, seine Zeile und was\n"
+        "                     abweicht. Ein Hinweis ist nie eine Übereinstimmung.\n"
+        "  --unclaimed=DATEI  die Einträge des Exports schreiben, mit denen kein\n"
+        "                     Mitarbeiter zusammengeführt wurde: seine Kopfzeile, dann die\n"
+        "                     fünfzehn Felder jedes solchen Eintrags, und ob sein Konto\n"
+        "                     aktiv oder deaktiviert ist und wann es sich zuletzt\n"
+        "                     angemeldet hat, wo ein nach Namen gelesener Export es sagt\n"
+        "  --summary          vor \"Fertig\" ausgeben, wie viele Mitarbeiter es gibt, wie\n"
+        "                     viele zusammengeführt und ausgelassen wurden (und wie viele\n"
+        "                     von diesen einen Hinweis haben), wie viele Einträge niemand\n"
+        "                     beansprucht und wie viele einem früheren Eintrag desselben\n"
+        "                     Anmeldenamens unterlagen\n"
+        "  --ignore-case      Anmeldenamen zusammenführen, die sich nur in Groß- und\n"
+        "                     Kleinschreibung unterscheiden (ASCII-Buchstaben, und andere\n"
+        "                     in UTF-8 oder sonst Windows-1252), wie das Verzeichnis sie\n"
+        "                     vergleicht; ohne sie müssen sie Byte für Byte gleich sein\n"
+        "  --columns=WIE      wo die Spalten gefunden werden: auto (wie oben), names\n"
+        "                     (immer nach Namen) oder positions (nie; immer an ';'\n"
+        "                     getrennt, die erste Zeile die Kopfzeile)\n"
+        "  --master-column=ROLLE=NAME, --ad-column=ROLLE=NAME\n"
+        "                     ROLLE aus der Spalte nehmen, die die Kopfzeile NAME nennt,\n"
+        "                     und diese Datei nach Namen lesen; ROLLE für MASTER: logon,\n"
+        "                     company, name; für AD: logon, department, title, manager,\n"
+        "                     telephone, mobile, mail, und nur angezeigt: displayname,\n"
+        "                     enabled, lastsignin. Ein NAME, den die Kopfzeile nicht hat,\n"
+        "                     endet mit 2.\n"
+        "  -h, --help         diese Hilfe zeigen und beenden\n"
+        "      --version      die Version zeigen und beenden\n"
+        "Ein Bericht wird nach ZIEL geschrieben und nie in dieselbe Datei wie MASTER, AD,\n"
+        "ZIEL oder der andere Bericht: ein solcher Name endet mit 2, bevor etwas gelesen\n"
+        "wird; ein Name, der erst beim Öffnen des Berichts dorthin führt (eine\n"
+        "Verknüpfung), endet mit 1, und jene Datei bleibt erhalten.\n"
+        "\n"
+        "Bash ergänzt die Optionen, die Werte von --columns und die Rollen von\n"
+        "--master-column und --ad-column, wo die Ergänzung des Pakets installiert ist.\n"
+        "\n"
+        "Die Sprache folgt LANGUAGE, LC_ALL, LC_MESSAGES und LANG (unter Windows der\n"
+        "Anzeigesprache des Benutzers): Englisch für jede Sprache außer Deutsch; Deutsch\n"
+        "im Gebietsschema C oder POSIX oder wenn keines gesetzt ist.\n");
 }
 
 // A call the program cannot run: exit 2 after the problem and how to call it.
 int RefuseCall(std::ostream& err, std::string_view problem) {
     err << kProgram << ": " << problem << '\n';
     PrintUsage(err);
-    err << "Try '" << kProgram << " --help' for more information.\n";
+    err << WithArguments(Translated("Batch", "„%1 --help“ gibt weitere Informationen."), {kProgram})
+        << '\n';
     return kExitUsage;
 }
 
@@ -235,11 +261,12 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     if (options.summary) {
         PrintSummary(said, results, enabledUnclaimed);
     }
-    said << kDoneMessage << '\n' << std::flush;
+    said << DoneMessage() << '\n' << std::flush;
     if (!said) {
         // A standard error that fails cannot say so; the status does.
         if (&said == &out) {
-            err << kProgram << ": " << WithClosingFullStop("Standardausgabe nicht beschreibbar")
+            err << kProgram << ": "
+                << WithClosingFullStop(Translated("Batch", "Standardausgabe nicht beschreibbar"))
                 << '\n';
         }
         return kExitFailed;

@@ -7,6 +7,7 @@
 
 #include "batch/standardstreamcalls.h"
 #include "errors/filename.h"
+#include "texts/translated.h"
 
 namespace staffmerge {
 namespace {
@@ -41,7 +42,7 @@ bool EqualsAscii(const Native& text, std::string_view ascii) {
 // The value of an option that needs one, from its own argument (`--name=VALUE`) or the next one.
 Native OptionValue(std::string_view name, const Native* attachedValue,
                    std::span<const std::filesystem::path> arguments, size_t& next,
-                   std::string_view what) {
+                   const std::string& what) {
     Native value;
     if (attachedValue != nullptr) {
         value = *attachedValue;
@@ -49,14 +50,16 @@ Native OptionValue(std::string_view name, const Native* attachedValue,
         value = arguments[next++].native();
     }
     if (value.empty()) {
-        throw UsageError("option " + Quoted(name) + " requires " + std::string(what));
+        throw UsageError(
+            WithArguments(Translated("Batch", "Option %1 verlangt %2"), {Quoted(name), what}));
     }
     return value;
 }
 
 std::filesystem::path ReportFile(std::string_view name, const Native* attachedValue,
                                  std::span<const std::filesystem::path> arguments, size_t& next) {
-    return OptionValue(name, attachedValue, arguments, next, "a file name");
+    return OptionValue(name, attachedValue, arguments, next,
+                       Translated("Batch", "einen Dateinamen"));
 }
 
 struct ColumnRuleName {
@@ -76,8 +79,11 @@ ColumnRule ColumnRuleOf(const Native& value) {
             return known.rule;
         }
     }
-    throw UsageError("invalid argument " + Quoted(ShownFileName(value)) +
-                     " for '--columns': valid are 'auto', 'names', 'positions'");
+    throw UsageError(WithArguments(
+        Translated(
+            "Batch",
+            "ungültiges Argument %1 für '--columns': gültig sind 'auto', 'names', 'positions'"),
+        {Quoted(ShownFileName(value))}));
 }
 
 struct ColumnOption {
@@ -103,12 +109,14 @@ NamedColumn NamedColumnOf(const ColumnOption& option, const Native& value) {
     const std::string text = ShownFileName(value);
     const size_t equals = text.find('=');
     if (equals == std::string::npos || equals + 1 == text.size()) {
-        throw UsageError("option " + Quoted(option.name) + " requires ROLE=NAME");
+        throw UsageError(WithArguments(Translated("Batch", "Option %1 verlangt ROLLE=NAME"),
+                                       {Quoted(option.name)}));
     }
     const std::string role = text.substr(0, equals);
     if (FindRole(option.input, role) == nullptr) {
-        throw UsageError("unknown role " + Quoted(role) + " for " + Quoted(option.name) +
-                         ": one of " + RoleKeys(option.input));
+        throw UsageError(
+            WithArguments(Translated("Batch", "unbekannte Rolle %1 für %2: eine von %3"),
+                          {Quoted(role), Quoted(option.name), RoleKeys(option.input)}));
     }
     return NamedColumn{option.input, role, text.substr(equals + 1)};
 }
@@ -174,14 +182,17 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
             EqualsAscii(nameText, "--version") || EqualsAscii(nameText, "--summary") ||
             EqualsAscii(nameText, "--ignore-case")) {
             if (attached) {
-                throw UsageError("option " + Quoted(name) + " doesn't allow an argument");
+                throw UsageError(WithArguments(
+                    Translated("Batch", "Option %1 erlaubt kein Argument"), {Quoted(name)}));
             }
             if (EqualsAscii(nameText, "--summary") || EqualsAscii(nameText, "--ignore-case")) {
                 (EqualsAscii(nameText, "--summary") ? options.summary : options.ignoreCase) = true;
                 continue;
             }
             if (arguments.size() != 1) {
-                throw UsageError("option " + Quoted(name) + " takes no other arguments");
+                throw UsageError(
+                    WithArguments(Translated("Batch", "Option %1 erlaubt keine weiteren Argumente"),
+                                  {Quoted(name)}));
             }
             (EqualsAscii(nameText, "--version") ? options.version : options.help) = true;
             return options;
@@ -189,15 +200,16 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
         const Native* value = attached ? &attachedValue : nullptr;
         bool known = false;
         if (EqualsAscii(nameText, "--columns")) {
-            options.columns.rule =
-                ColumnRuleOf(OptionValue("--columns", value, arguments, next, "WHEN"));
+            options.columns.rule = ColumnRuleOf(
+                OptionValue("--columns", value, arguments, next, Translated("Batch", "WIE")));
             known = true;
         }
         for (const ColumnOption& column : kColumnOptions) {
             if (EqualsAscii(nameText, column.name)) {
-                AddNamedColumn(options.columns,
-                               NamedColumnOf(column, OptionValue(column.name, value, arguments,
-                                                                 next, "ROLE=NAME")));
+                AddNamedColumn(
+                    options.columns,
+                    NamedColumnOf(column, OptionValue(column.name, value, arguments, next,
+                                                      Translated("Batch", "ROLLE=NAME"))));
                 known = true;
             }
         }
@@ -208,24 +220,29 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
             }
         }
         if (!known) {
-            throw UsageError("unrecognized option " + QuotedFile(argument));
+            throw UsageError(
+                WithArguments(Translated("Batch", "unbekannte Option %1"), {QuotedFile(argument)}));
         }
     }
     files.insert(files.end(), arguments.begin() + static_cast<std::ptrdiff_t>(next),
                  arguments.end());
     if (files.size() < 3) {
-        throw UsageError(files.empty() ? "missing files MASTER AD ZIEL"
-                                       : "missing file after " + QuotedFile(files.back()));
+        throw UsageError(files.empty()
+                             ? Translated("Batch", "fehlende Dateien MASTER AD ZIEL")
+                             : WithArguments(Translated("Batch", "fehlende Datei nach %1"),
+                                             {QuotedFile(files.back())}));
     }
     if (files.size() > 3) {
-        throw UsageError("extra operand " + QuotedFile(files[3]));
+        throw UsageError(
+            WithArguments(Translated("Batch", "überzähliger Operand %1"), {QuotedFile(files[3])}));
     }
     if (options.columns.rule == ColumnRule::kByPosition && !options.columns.named.empty()) {
         const NamedColumn& named = options.columns.named.front();
-        throw UsageError(
-            "option " +
-            Quoted(named.input == InputFile::kEmployeeList ? "--master-column" : "--ad-column") +
-            " names a column, but '--columns=positions' takes none by name");
+        throw UsageError(WithArguments(
+            Translated("Batch",
+                       "Option %1 nennt eine Spalte, doch '--columns=positions' nimmt keine nach "
+                       "Namen"),
+            {Quoted(named.input == InputFile::kEmployeeList ? "--master-column" : "--ad-column")}));
     }
     options.employeeList = files[0];
     options.directoryExport = files[1];

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/spokenlanguage.h"
+
 namespace staffmerge {
 namespace {
 
@@ -109,6 +111,8 @@ TEST(ParseBatchArguments, TakesTheRuleForColumnsAndTheColumnsNamed) {
 }
 
 TEST(ParseBatchArguments, RefusesWhatItCannotRunAndSaysWhy) {
+    // In English, as every one of them was before the German texts: the translation keeps them.
+    const testsupport::SpokenLanguage english(Language::kEnglish);
     const struct {
         std::vector<std::string> arguments;
         std::string message;

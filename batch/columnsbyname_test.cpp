@@ -185,14 +185,15 @@ TEST(ColumnsByName, TheCallDecidesTheRuleAndNamesColumns) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(testsupport::ReadBytes(target).find("jmueller"), std::string::npos);
 
-    // A named column that the header lacks is a wrong call: exit 2, nothing written.
+    // A named column that the header lacks is a wrong call: exit 2, nothing written. The usage
+    // that follows is in the message's language, German here.
     std::filesystem::remove(target);
     outcome = Merge({"--master-column", "logon=upn"}, "mitarbeiter.csv", "ldap.csv", target);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, "");
     EXPECT_TRUE(outcome.err.starts_with("staffmerge-batch: " + Shape("mitarbeiter.csv") +
                                         ": Keine Spalte „upn“ in der Kopfzeile, genannt für "
-                                        "Anmeldename\nUsage: "))
+                                        "Anmeldename\nAufruf: "))
         << outcome.err;
     EXPECT_FALSE(testsupport::Exists(target));
 }

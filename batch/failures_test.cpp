@@ -19,6 +19,7 @@
 #include "batch/batchrun_test.h"
 #include "testsupport/descriptors.h"
 #include "testsupport/faultycalls.h"
+#include "testsupport/spokenlanguage.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -176,6 +177,8 @@ TEST_F(BatchFailurePoints, EveryFailingCallIsNamedAndLeavesNoFileOpen) {
 }
 
 TEST_F(BatchFailurePoints, AReportSwappedForAnotherFileOfTheRunAfterItsNameWasCheckedIsRefused) {
+    // The refusal in English, its text before the German one.
+    const testsupport::SpokenLanguage english(Language::kEnglish);
     // The report's name is free when the names are checked; right before the report is opened,
     // someone else makes it a link to the merged file or to an input. The check is made on the
     // file the open found, so that neither loses a byte.
@@ -209,6 +212,8 @@ TEST_F(BatchFailurePoints, AReportSwappedForAnotherFileOfTheRunAfterItsNameWasCh
 }
 
 TEST_F(BatchFailurePoints, ARefusedReportThatTheOpenMadeGoesAgainAndAFailedRemovalOnlyLeavesIt) {
+    // The refusal in English, its text before the German one.
+    const testsupport::SpokenLanguage english(Language::kEnglish);
     // The report is new when it is opened; right after, someone makes the employee list a link to
     // it, so the check refuses it. A run with a sound file system makes no removal, so this is
     // where each removal is made to fail: the refusal is still what the run reports, and only

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "batch/batchmain.h"
+#include "texts/language.h"
+#include "translations/catalogue.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ private:
 
 // The arguments as UTF-16, so that any file name reaches the file layer unchanged.
 int wmain(int argc, wchar_t** argv) {
+    staffmerge::SpeakLanguage(staffmerge::UserLanguage());
     // A `-` is read and written through the system's handles, past the C library; should the
     // library ever touch them, text mode would add a CR before each LF and end input at a Ctrl-Z.
     (void)_setmode(_fileno(stdin), _O_BINARY);

@@ -138,7 +138,8 @@ for size in $sizes; do
         rm -f "$reference"
         measure "$scratch/staffmerge-$size" "$out_dir/$size.log" "$batch" "$master" "$ad" "$reference" ||
             die "staffmerge-batch failed on size $size (exit $?); see $out_dir/$size.log"
-        grep -q Fertig "$out_dir/$size.log" || die "staffmerge-batch did not report Fertig; see $out_dir/$size.log"
+        # "Done" where the user's locale is English.
+        grep -q -e Fertig -e Done "$out_dir/$size.log" || die "staffmerge-batch did not report Fertig; see $out_dir/$size.log"
         if [[ -n $baseline ]]; then
             rm -f "$out_dir/$size.baseline.csv"
             measure "$scratch/baseline-$size" "$out_dir/$size.baseline.log" "$baseline" "$master" "$ad" \

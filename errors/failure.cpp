@@ -4,6 +4,7 @@
 #include <new>
 
 #include "errors/error.h"
+#include "texts/translated.h"
 
 namespace staffmerge {
 
@@ -13,12 +14,13 @@ Failure DescribeCurrentException() {
     } catch (const Error& error) {
         return {error.FileName(), error.Message()};
     } catch (const std::bad_alloc&) {
-        return {std::nullopt, "Nicht genug Arbeitsspeicher"};
+        return {std::nullopt, Translated("Errors", "Nicht genug Arbeitsspeicher")};
     } catch (const std::exception& error) {
         // A fault of the program itself: say so rather than end without a word.
-        return {std::nullopt, std::string("Interner Fehler: ") + error.what()};
+        return {std::nullopt,
+                WithArguments(Translated("Errors", "Interner Fehler: %1"), {error.what()})};
     } catch (...) {
-        return {std::nullopt, "Interner Fehler: unbekannte Ausnahme"};
+        return {std::nullopt, Translated("Errors", "Interner Fehler: unbekannte Ausnahme")};
     }
 }
 

@@ -1,23 +1,25 @@
 #include "errors/ioerror.h"
 
+#include "texts/translated.h"
+
 namespace staffmerge {
 
 std::string IoErrorMessage(IoCode code) {
     if (code.windowsNumbering) {
         switch (code.number) {
             case iocode::kFileNotFound:
-                return "Datei nicht gefunden";
+                return Translated("Errors", "Datei nicht gefunden");
             case iocode::kPathNotFound:
-                return "Ungültiger Dateiname";
+                return Translated("Errors", "Ungültiger Dateiname");
             case iocode::kTooManyOpenFiles:
-                return "Zu viele geöffnete Dateien";
+                return Translated("Errors", "Zu viele geöffnete Dateien");
             case iocode::kAccessDenied:
-                return "Dateizugriff verweigert";
+                return Translated("Errors", "Dateizugriff verweigert");
             default:
                 break;
         }
     }
-    return "E/A-Fehler " + std::to_string(code.number);
+    return WithArguments(Translated("Errors", "E/A-Fehler %1"), {std::to_string(code.number)});
 }
 
 IoError::IoError(IoCode code, const std::filesystem::path& file)

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "layout/columns.h"
+#include "texts/translated.h"
 #include "texttools/textencoding.h"
 
 namespace staffmerge {
@@ -52,9 +53,10 @@ constexpr std::array<std::string_view, 7> kLastSignInNames = {
     "letzteanmeldung"};
 
 constexpr std::array<ColumnRole, 3> kEmployeeListRoles = {{
-    {"logon", "Anmeldename", columns::kLogon, kLogonNames, kSignInNames},
-    {"company", "Firma", columns::kCompany, kCompanyNames},
-    {"name", "Name", columns::kName, kNameNames},
+    {"logon", STAFFMERGE_TEXT("Columns", "Anmeldename"), columns::kLogon, kLogonNames,
+     kSignInNames},
+    {"company", STAFFMERGE_TEXT("Columns", "Firma"), columns::kCompany, kCompanyNames},
+    {"name", STAFFMERGE_TEXT("Columns", "Name"), columns::kName, kNameNames},
 }};
 
 // Places of the fixed layout that the merge leaves alone, for the columns it only shows.
@@ -63,16 +65,32 @@ constexpr int kEnabledPlace = 2;
 constexpr int kLastSignInPlace = 3;
 
 constexpr std::array<ColumnRole, 10> kDirectoryExportRoles = {{
-    {"logon", "Anmeldename", columns::kDirectoryLogon, kLogonNames, kSignInNames},
-    {"department", "Abteilung", columns::kFirstContact, kDepartmentNames},
-    {"title", "Stellenbezeichnung", columns::kFirstContact + 1, kTitleNames},
-    {"manager", "Vorgesetzter", columns::kFirstContact + 2, kManagerNames},
-    {"telephone", "Telefon", columns::kFirstContact + 3, kTelephoneNames},
-    {"mobile", "Mobiltelefon", columns::kFirstContact + 4, kMobileNames},
-    {"mail", "E-Mail-Adresse", columns::kFirstContact + 5, kMailNames},
-    {"displayname", "Anzeigename", kDisplayNamePlace, kDisplayNames, {}, false},
-    {"enabled", "Konto aktiv", kEnabledPlace, kEnabledNames, {}, false},
-    {"lastsignin", "Letzte Anmeldung", kLastSignInPlace, kLastSignInNames, {}, false},
+    {"logon", STAFFMERGE_TEXT("Columns", "Anmeldename"), columns::kDirectoryLogon, kLogonNames,
+     kSignInNames},
+    {"department", STAFFMERGE_TEXT("Columns", "Abteilung"), columns::kFirstContact,
+     kDepartmentNames},
+    {"title", STAFFMERGE_TEXT("Columns", "Stellenbezeichnung"), columns::kFirstContact + 1,
+     kTitleNames},
+    {"manager", STAFFMERGE_TEXT("Columns", "Vorgesetzter"), columns::kFirstContact + 2,
+     kManagerNames},
+    {"telephone", STAFFMERGE_TEXT("Columns", "Telefon"), columns::kFirstContact + 3,
+     kTelephoneNames},
+    {"mobile", STAFFMERGE_TEXT("Columns", "Mobiltelefon"), columns::kFirstContact + 4,
+     kMobileNames},
+    {"mail", STAFFMERGE_TEXT("Columns", "E-Mail-Adresse"), columns::kFirstContact + 5, kMailNames},
+    {"displayname",
+     STAFFMERGE_TEXT("Columns", "Anzeigename"),
+     kDisplayNamePlace,
+     kDisplayNames,
+     {},
+     false},
+    {"enabled", STAFFMERGE_TEXT("Columns", "Konto aktiv"), kEnabledPlace, kEnabledNames, {}, false},
+    {"lastsignin",
+     STAFFMERGE_TEXT("Columns", "Letzte Anmeldung"),
+     kLastSignInPlace,
+     kLastSignInNames,
+     {},
+     false},
 }};
 static_assert(columns::kFirstContact + 5 == columns::kLastContact);
 
@@ -83,6 +101,11 @@ std::span<const ColumnRole> RolesOf(InputFile input) {
         return kEmployeeListRoles;
     }
     return kDirectoryExportRoles;
+}
+
+std::string ShownLabel(const ColumnRole& role) {
+    // Every label is a literal of the tables above, so its bytes end in a NUL.
+    return Translated("Columns", role.label.data());
 }
 
 const ColumnRole* FindRole(InputFile input, std::string_view key) {

@@ -13,7 +13,7 @@ enum class InputFile { kEmployeeList, kDirectoryExport };
 // A column the merge uses, and the names that the tools which write such files give it.
 struct ColumnRole {
     std::string_view key;    // how the command line names it
-    std::string_view label;  // how the messages name it
+    std::string_view label;  // how the messages name it, in German: see ShownLabel
     int column;              // where the fixed layout has it
     // Header names that mean this column, as ComparableHeaderName gives them.
     std::span<const std::string_view> headerNames;
@@ -28,6 +28,9 @@ struct ColumnRole {
 
 // The roles of an input's columns, the logon name first.
 [[nodiscard]] std::span<const ColumnRole> RolesOf(InputFile input);
+
+// The role's label in the user's language.
+[[nodiscard]] std::string ShownLabel(const ColumnRole& role);
 
 // The role `key` names in `input`, or null.
 [[nodiscard]] const ColumnRole* FindRole(InputFile input, std::string_view key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layout/headerroles.h"
+#include "texts/translated.h"
 #include "texttools/textencoding.h"
 
 namespace staffmerge {
@@ -130,7 +131,7 @@ void MarkUnnamedColumns(std::vector<RoleColumn>& roles, const std::vector<int>& 
 }
 
 std::string Quoted(std::string_view name) {
-    return "\xE2\x80\x9E" + Utf8ForDisplay(name) + "\xE2\x80\x9C";
+    return WithArguments(Translated("Layout", "„%1“"), {Utf8ForDisplay(name)});
 }
 
 void ThrowForNamedColumnsNotFound(const std::vector<RoleColumn>& roles, InputFile input,
@@ -143,9 +144,10 @@ void ThrowForNamedColumnsNotFound(const std::vector<RoleColumn>& roles, InputFil
         const auto named = std::find_if(
             rules.named.rbegin(), rules.named.rend(),
             [&](const NamedColumn& c) { return c.input == input && c.role == found.role->key; });
-        throw ColumnNotFoundError(fileName, "Keine Spalte " + Quoted(named->headerName) +
-                                                " in der Kopfzeile, genannt für " +
-                                                std::string(found.role->label));
+        throw ColumnNotFoundError(
+            fileName,
+            WithArguments(Translated("Layout", "Keine Spalte %1 in der Kopfzeile, genannt für %2"),
+                          {Quoted(named->headerName), ShownLabel(*found.role)}));
     }
 }
 
@@ -165,10 +167,15 @@ void RemarkOnLinesOfOneField(FileLayout& layout, std::string_view text, size_t h
                    line.find(separator) != std::string_view::npos;
         };
         if (holds(header) && (firstRow.empty() || holds(firstRow))) {
-            layout.remarks.push_back(
-                std::string("Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch ") +
-                (separator == ',' ? "Kommas" : "Tabulatoren") +
-                "; welche Spalte den Anmeldenamen hält, sagt " + OptionNamingTheLogon(input));
+            const std::string pattern =
+                separator == ','
+                    ? Translated("Layout",
+                                 "Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch "
+                                 "Kommas; welche Spalte den Anmeldenamen hält, sagt %1")
+                    : Translated("Layout",
+                                 "Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch "
+                                 "Tabulatoren; welche Spalte den Anmeldenamen hält, sagt %1");
+            layout.remarks.push_back(WithArguments(pattern, {OptionNamingTheLogon(input)}));
             return;
         }
     }
@@ -202,8 +209,10 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
         if (reading.names.shown.size() > 1 && NamesLogonColumn(reading.roles) &&
             logon.taken.column != logon.role->column) {
             layout.remarks.push_back(
-                "Spalten nach Position verlangt, doch die Kopfzeile nennt den Anmeldenamen in " +
-                DescribedColumn(logon.taken));
+                WithArguments(Translated("Layout",
+                                         "Spalten nach Position verlangt, doch die Kopfzeile nennt "
+                                         "den Anmeldenamen in %1"),
+                              {DescribedColumn(logon.taken)}));
         }
         return layout;
     }
@@ -235,7 +244,8 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
 }
 
 std::string DescribedColumn(const HeaderColumn& column) {
-    return "Spalte " + std::to_string(column.column + 1) + " " + Quoted(column.name);
+    return WithArguments(Translated("Layout", "Spalte %1 %2"),
+                         {std::to_string(column.column + 1), Quoted(column.name)});
 }
 
 std::vector<std::string> LayoutNotices(const FileLayout& layout) {
@@ -244,16 +254,19 @@ std::vector<std::string> LayoutNotices(const FileLayout& layout) {
         if (!found.role->merged) {
             continue;
         }
-        const std::string label(found.role->label);
+        const std::string label = ShownLabel(*found.role);
         if (found.taken.column < 0) {
-            notices.push_back("Keine Spalte für " + label + ", sie bleibt leer");
+            notices.push_back(WithArguments(
+                Translated("Layout", "Keine Spalte für %1, sie bleibt leer"), {label}));
         } else if (found.unnamed) {
-            notices.push_back("Keine Spalte für " + label + " benannt, es gilt " +
-                              DescribedColumn(found.taken));
+            notices.push_back(
+                WithArguments(Translated("Layout", "Keine Spalte für %1 benannt, es gilt %2"),
+                              {label, DescribedColumn(found.taken)}));
         }
         for (const HeaderColumn& other : found.others) {
-            notices.push_back(label + " mehrfach benannt, es gilt " + DescribedColumn(found.taken) +
-                              ", nicht " + DescribedColumn(other));
+            notices.push_back(
+                WithArguments(Translated("Layout", "%1 mehrfach benannt, es gilt %2, nicht %3"),
+                              {label, DescribedColumn(found.taken), DescribedColumn(other)}));
         }
     }
     notices.insert(notices.end(), layout.remarks.begin(), layout.remarks.end());

@@ -8,6 +8,7 @@
 #include "loading/quotedlinebreaks.h"
 #include "loading/tableloader.h"
 #include "loading/typenamevalues.h"
+#include "texts/translated.h"
 #include "threads/workerthread.h"
 
 namespace staffmerge {
@@ -38,9 +39,9 @@ FileLayout LayoutOfText(SourceText& text, InputFile input, const StringTable& ta
     for (const int column : columns) {
         const std::string name =
             static_cast<size_t>(column) < names.shown.size() ? names.shown[column] : "";
-        layout.remarks.push_back("Zeilenumbrüche in " +
-                                 DescribedColumn(HeaderColumn{column, name}) +
-                                 " als Leerzeichen gelesen");
+        layout.remarks.push_back(
+            WithArguments(Translated("Loading", "Zeilenumbrüche in %1 als Leerzeichen gelesen"),
+                          {DescribedColumn(HeaderColumn{column, name})}));
     }
     text = SourceTextOf(std::move(text.bytes), fileName, text.markEvery);
     return layout;

@@ -12,6 +12,7 @@
 #include "errors/encodingerror.h"
 #include "errors/error.h"
 #include "fileio/filereader.h"
+#include "texts/translated.h"
 #include "texttools/fileformat.h"
 #include "texttools/linecounter.h"
 #include "texttools/linereader.h"
@@ -33,10 +34,12 @@ SourceText CheckedText(const LineCounter& counter, ByteBuffer bytes,
     switch (counter.Broken()) {
         case LineCounter::Limit::kLines:
             throw Error(fileName,
-                        "Zu viele Zeilen: höchstens " + std::to_string(StringTable::kMaxRows));
+                        WithArguments(Translated("Loading", "Zu viele Zeilen: höchstens %1"),
+                                      {std::to_string(StringTable::kMaxRows)}));
         case LineCounter::Limit::kLineLength:
-            throw Error(fileName, "Zeile zu lang: höchstens " +
-                                      std::to_string(RowBlock::kMaxLineLength) + " Bytes");
+            throw Error(fileName,
+                        WithArguments(Translated("Loading", "Zeile zu lang: höchstens %1 Bytes"),
+                                      {std::to_string(RowBlock::kMaxLineLength)}));
         case LineCounter::Limit::kNone:
             break;
     }
@@ -137,9 +140,12 @@ private:
         static constexpr char kQuoteThenSeparator[] = {kQuote, kSeparator, '\0'};
         for (const std::string_view cell : cells_) {
             if (cell.find(kQuoteThenSeparator) != std::string_view::npos) {
-                throw Error(fileName_, "Zeile " + std::to_string(row + headerLine_) +
-                                           ": ein Feld enthält " + kQuoteThenSeparator +
-                                           ", das sich im Ergebnis nicht schreiben lässt");
+                throw Error(
+                    fileName_,
+                    WithArguments(Translated("Loading",
+                                             "Zeile %1: ein Feld enthält %2, das sich im "
+                                             "Ergebnis nicht schreiben lässt"),
+                                  {std::to_string(row + headerLine_), kQuoteThenSeparator}));
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "texts/translated.h"
 #include "texttools/textencoding.h"
 
 namespace staffmerge {
@@ -27,11 +28,11 @@ std::vector<std::string> TypeNameRemarks(const RowBlock& rows, const FileLayout&
             const std::string_view cell = rows.Cell(found.role->column, row);
             if (!cell.empty() && IsTypeName(cell)) {
                 const std::string name = Utf8ForDisplay(found.taken.name);
-                remarks.push_back(DescribedColumn(found.taken) +
-                                  " hält PowerShells Typnamen \xE2\x80\x9E" + std::string(cell) +
-                                  "\xE2\x80\x9C statt der Werte; beim Export mit -join verbinden, "
-                                  "etwa Select-Object @{n='" +
-                                  name + "';e={$_." + name + " -join ' '}}");
+                remarks.push_back(WithArguments(
+                    Translated("Loading",
+                               "%1 hält PowerShells Typnamen „%2“ statt der Werte; beim Export mit "
+                               "-join verbinden, etwa Select-Object @{n='%3';e={$_.%3 -join ' '}}"),
+                    {DescribedColumn(found.taken), cell, name}));
                 break;
             }
         }

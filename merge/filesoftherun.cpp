@@ -5,6 +5,7 @@
 
 #include "errors/filename.h"
 #include "fileio/fileidentity.h"
+#include "texts/translated.h"
 
 namespace staffmerge {
 namespace {
@@ -18,8 +19,11 @@ std::string QuotedFile(const std::filesystem::path& file) {
 SameFileError::SameFileError(const std::filesystem::path& report, const std::string& reportLabel,
                              const std::filesystem::path& other, const std::string& otherLabel,
                              Moment moment)
-    : Error(report, "the report of " + reportLabel + " " + QuotedFile(report) +
-                        " is the same file as " + otherLabel + " " + QuotedFile(other)),
+    : Error(report,
+            WithArguments(Translated("Merge",
+                                     "der Bericht von %1 %2 ist dieselbe Datei "
+                                     "wie %3 %4"),
+                          {reportLabel, QuotedFile(report), otherLabel, QuotedFile(other)})),
       moment_(moment) {}
 
 void FilesOfTheRun::Add(std::string label, std::filesystem::path file) {

@@ -29,10 +29,11 @@ FilesOfTheRun RunOf(const TempDir& dir) {
     return run;
 }
 
-// The message of a refusal of `report`, labelled `label`, as the same file as `other`.
+// The message of a refusal of `report`, labelled `label`, as the same file as `other`: its German
+// source text; the batch command's tests see it in English too.
 std::string Refusal(const TempDir& dir, const std::string& label, const std::string& report,
                     const std::string& otherLabel, const std::string& other) {
-    return "the report of " + label + " '" + dir.File(report) + "' is the same file as " +
+    return "der Bericht von " + label + " '" + dir.File(report) + "' ist dieselbe Datei wie " +
            otherLabel + " '" + dir.File(other) + "'";
 }
 

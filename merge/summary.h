@@ -1,16 +1,17 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "merge/joinresults.h"
+#include "texts/translated.h"
 
 namespace staffmerge {
 
-// One count of the join, with the words that name it (UTF-8).
+// One count of the join, with the words that name it (UTF-8, in the user's language).
 struct SummaryFigure {
-    std::string_view label;
+    std::string label;
     int value;
 };
 
@@ -21,16 +22,18 @@ struct SummaryFigure {
 [[nodiscard]] inline std::vector<SummaryFigure> SummaryOf(
     const JoinResults& join, std::optional<int> enabledUnclaimed = std::nullopt) {
     std::vector<SummaryFigure> figures = {
-        {"Mitarbeiter", join.EmployeeCount()},
-        {"Zusammengeführt", join.MergedCount()},
-        {"Ohne Verzeichniseintrag", join.UnmatchedCount()},
-        {"davon mit ähnlichem Anmeldenamen", join.NearMissesFound().Count()},
-        {"Verzeichniseinträge ohne Mitarbeiter", join.UnclaimedCount()},
+        {Translated("Summary", "Mitarbeiter"), join.EmployeeCount()},
+        {Translated("Summary", "Zusammengeführt"), join.MergedCount()},
+        {Translated("Summary", "Ohne Verzeichniseintrag"), join.UnmatchedCount()},
+        {Translated("Summary", "davon mit ähnlichem Anmeldenamen"), join.NearMissesFound().Count()},
+        {Translated("Summary", "Verzeichniseinträge ohne Mitarbeiter"), join.UnclaimedCount()},
     };
     if (enabledUnclaimed) {
-        figures.push_back({"Aktive Konten ohne Mitarbeiter", *enabledUnclaimed});
+        figures.push_back(
+            {Translated("Summary", "Aktive Konten ohne Mitarbeiter"), *enabledUnclaimed});
     }
-    figures.push_back({"Doppelte Anmeldenamen im Verzeichnis", join.ShadowedCount()});
+    figures.push_back(
+        {Translated("Summary", "Doppelte Anmeldenamen im Verzeichnis"), join.ShadowedCount()});
     return figures;
 }
 

@@ -5,9 +5,15 @@
 #include "merge/headerline.h"
 #include "merge/join.h"
 #include "merge/safefield.h"
+#include "texts/translated.h"
 #include "texttools/fileformat.h"
 
 namespace staffmerge {
+
+std::string DoneMessage() {
+    return Translated("Merge", "Fertig");
+}
+
 namespace {
 
 // Records between asking for a directory row's cells and writing them.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
+#include <string>
 
 #include "fileio/systemcalls.h"
 #include "merge/joinresults.h"
@@ -9,8 +9,8 @@
 
 namespace staffmerge {
 
-// What the user is told when the merged file is written.
-inline constexpr std::string_view kDoneMessage = "Fertig";
+// What the user is told when the merged file is written, in the user's language.
+[[nodiscard]] std::string DoneMessage();
 
 // Writes the merged employee file: the header, then for every employee row from row 1 on that
 // `join` (the Join of these two tables) merges with a directory row, the employee's three fields

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -54,7 +55,7 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
     horizontalHeader()->viewport()->installEventFilter(this);
 
     // The entry says what it switches to.
-    rowsShown_ = new QAction(kOnlyMarkedRows, this);
+    rowsShown_ = new QAction(QCoreApplication::translate("Window", kOnlyMarkedRows), this);
     rowsShown_->setObjectName("RowsShown");
     rowsShown_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     rowsShown_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -63,7 +64,7 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
     connect(rowsShown_, &QAction::triggered, this,
             [this] { model_->ShowOnlyMarked(!model_->ShowsOnlyMarked()); });
     // Shown only in the menu of a row that loses to an earlier one.
-    toWinningRow_ = new QAction(kToWinningRow, this);
+    toWinningRow_ = new QAction(QCoreApplication::translate("Window", kToWinningRow), this);
     toWinningRow_->setObjectName("ToWinningRow");
     toWinningRow_->setVisible(false);
     addAction(toWinningRow_);
@@ -73,7 +74,7 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
         }
     });
     // Shown only in the menu of a left-out row whose hint names an entry.
-    toHintedEntry_ = new QAction(kToHintedEntry, this);
+    toHintedEntry_ = new QAction(QCoreApplication::translate("Window", kToHintedEntry), this);
     toHintedEntry_->setObjectName("ToHintedEntry");
     toHintedEntry_->setVisible(false);
     addAction(toHintedEntry_);
@@ -90,7 +91,8 @@ GridView::GridView(TableModel* model, QWidget* parent) : QTableView(parent), mod
 
 void GridView::ShowFixedRowAsTableSays() {
     horizontalHeader()->setVisible(model_->HasFixedRow());
-    rowsShown_->setText(model_->ShowsOnlyMarked() ? kAllRows : kOnlyMarkedRows);
+    rowsShown_->setText(QCoreApplication::translate(
+        "Window", model_->ShowsOnlyMarked() ? kAllRows : kOnlyMarkedRows));
 }
 
 std::optional<CellBlock> GridView::SelectedBlock() const {

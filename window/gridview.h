@@ -27,10 +27,13 @@ public:
 
     GridView(TableModel* model, QWidget* parent);
 
-    static inline const QString kOnlyMarkedRows = QStringLiteral("Nur markierte Zeilen");
-    static inline const QString kAllRows = QStringLiteral("Alle Zeilen");
-    static inline const QString kToWinningRow = QStringLiteral("Zur geltenden Zeile");
-    static inline const QString kToHintedEntry = QStringLiteral(u"Zum ähnlichen Eintrag");
+    // The context menu's entries, translated where they are shown.
+    static constexpr const char* kOnlyMarkedRows =
+        QT_TRANSLATE_NOOP("Window", "Nur markierte Zeilen");
+    static constexpr const char* kAllRows = QT_TRANSLATE_NOOP("Window", "Alle Zeilen");
+    static constexpr const char* kToWinningRow = QT_TRANSLATE_NOOP("Window", "Zur geltenden Zeile");
+    static constexpr const char* kToHintedEntry =
+        QT_TRANSLATE_NOOP("Window", "Zum ähnlichen Eintrag");
 
     // The grid that shows the entries this grid's hints name; none at first.
     void SetEntriesGrid(GridView* entries) { entriesGrid_ = entries; }

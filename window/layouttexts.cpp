@@ -1,5 +1,6 @@
 #include "window/layouttexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "window/decodefordisplay.h"
@@ -9,6 +10,19 @@ namespace {
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Label(const ColumnRole& role) {
+    return QString::fromStdString(ShownLabel(role));
+}
+
+// How the notes name the two files they are about.
+QString EmployeeListName() {
+    return QCoreApplication::translate("Window", "Mitarbeiterliste");
+}
+
+QString DirectoryExportName() {
+    return QCoreApplication::translate("Window", "Export");
 }
 
 // "Export nach Spaltennamen, keine Spalte für Vorgesetzter, mehrfach benannt: Telefon"
@@ -25,18 +39,20 @@ QString NoteOf(const QString& file, const FileLayout& layout) {
             continue;
         }
         if (found.taken.column < 0) {
-            missing << FromUtf8(found.role->label);
+            missing << Label(*found.role);
         }
         if (!found.others.empty()) {
-            twice << FromUtf8(found.role->label);
+            twice << Label(*found.role);
         }
     }
-    QString note = file + QStringLiteral(" nach Spaltennamen");
+    QString note = QCoreApplication::translate("Window", "%1 nach Spaltennamen").arg(file);
     if (!missing.isEmpty()) {
-        note += QStringLiteral(u", keine Spalte für ") + missing.join(QStringLiteral(", "));
+        note += QCoreApplication::translate("Window", ", keine Spalte für %1")
+                    .arg(missing.join(QStringLiteral(", ")));
     }
     if (!twice.isEmpty()) {
-        note += QStringLiteral(", mehrfach benannt: ") + twice.join(QStringLiteral(", "));
+        note += QCoreApplication::translate("Window", ", mehrfach benannt: %1")
+                    .arg(twice.join(QStringLiteral(", ")));
     }
     return note;
 }
@@ -45,8 +61,8 @@ QString NoteOf(const QString& file, const FileLayout& layout) {
 
 QString LayoutNote(const FileLayout& employeeList, const FileLayout& directoryExport) {
     QStringList notes;
-    for (const QString& note : {NoteOf(QStringLiteral("Mitarbeiterliste"), employeeList),
-                                NoteOf(QStringLiteral("Export"), directoryExport)}) {
+    for (const QString& note : {NoteOf(EmployeeListName(), employeeList),
+                                NoteOf(DirectoryExportName(), directoryExport)}) {
         if (!note.isEmpty()) {
             notes << note;
         }
@@ -56,8 +72,8 @@ QString LayoutNote(const FileLayout& employeeList, const FileLayout& directoryEx
 
 QString LayoutDetails(const FileLayout& employeeList, const FileLayout& directoryExport) {
     QStringList lines;
-    for (const auto& [file, layout] : {std::pair{QStringLiteral("Mitarbeiterliste"), &employeeList},
-                                       std::pair{QStringLiteral("Export"), &directoryExport}}) {
+    for (const auto& [file, layout] : {std::pair{EmployeeListName(), &employeeList},
+                                       std::pair{DirectoryExportName(), &directoryExport}}) {
         for (const std::string& notice : LayoutNotices(*layout)) {
             lines << file + QStringLiteral(": ") + FromUtf8(notice);
         }
@@ -76,15 +92,16 @@ std::vector<QString> HeaderToolTips(const FileLayout& layout, int columns) {
         if (found.role->column >= columns || (!found.role->merged && found.taken.column < 0)) {
             continue;
         }
-        const QString role = FromUtf8(found.role->label);
+        const QString role = Label(*found.role);
         tips[static_cast<size_t>(found.role->column)] =
             found.taken.column < 0
-                ? role + QStringLiteral(
-                             u": keine Spalte der Datei trägt einen seiner Namen, "
-                             u"die Spalte bleibt leer")
-                : role + QStringLiteral(": Spalte ") + QString::number(found.taken.column + 1) +
-                      QStringLiteral(u" der Datei, „") + DecodeForDisplay(found.taken.name) +
-                      QStringLiteral(u"“");
+                ? QCoreApplication::translate("Window",
+                                              "%1: keine Spalte der Datei trägt einen seiner "
+                                              "Namen, die Spalte bleibt leer")
+                      .arg(role)
+                : QCoreApplication::translate("Window", "%1: Spalte %2 der Datei, „%3“")
+                      .arg(role, QString::number(found.taken.column + 1),
+                           DecodeForDisplay(found.taken.name));
     }
     return tips;
 }

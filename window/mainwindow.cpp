@@ -1,5 +1,6 @@
 #include "window/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFrame>
@@ -36,12 +37,13 @@ namespace {
 // The layout gives the edits no labels, so each says which file it names when the pointer rests
 // on it, and to a screen reader.
 QLineEdit* CreateEdit(QWidget* panel, const char* name, const QRect& place, const QString& text,
-                      const QString& description) {
+                      const char* description) {
     auto* edit = new QLineEdit(text, panel);
     edit->setObjectName(name);
     edit->setGeometry(place);
-    edit->setToolTip(description);
-    edit->setAccessibleName(description);
+    const QString shown = QCoreApplication::translate("Window", description);
+    edit->setToolTip(shown);
+    edit->setAccessibleName(shown);
     return edit;
 }
 
@@ -248,7 +250,7 @@ void MainWindow::OnWriteClicked() {
     const bool written = RunCommand(
         this, [&] { WriteCommand(employees_, directory_, *JoinOfTheTables(), mergedFile); });
     if (written) {
-        ShowMessageBox(DecodeForDisplay(kDoneMessage));
+        ShowMessageBox(QString::fromStdString(DoneMessage()));
     }
 }
 

@@ -40,11 +40,14 @@ public:
     static constexpr QRect kReadButtonPlace{770, 10, 75, 25};
     static constexpr QRect kWriteButtonPlace{875, 10, 75, 25};
 
-    // What each edit names, as its tooltip and its name for screen readers.
-    static inline const QString kEmployeeListName = QStringLiteral("Mitarbeiterliste");
-    static inline const QString kDirectoryExportName = QStringLiteral("Verzeichnisexport");
-    static inline const QString kMergedFileName =
-        QStringLiteral(u"Zieldatei (zusammengeführte Mitarbeiter)");
+    // What each edit names, as its tooltip and its name for screen readers, translated where it
+    // is shown: the window is made after the language is chosen, these texts before.
+    static constexpr const char* kEmployeeListName =
+        QT_TRANSLATE_NOOP("Window", "Mitarbeiterliste");
+    static constexpr const char* kDirectoryExportName =
+        QT_TRANSLATE_NOOP("Window", "Verzeichnisexport");
+    static constexpr const char* kMergedFileName =
+        QT_TRANSLATE_NOOP("Window", "Zieldatei (zusammengeführte Mitarbeiter)");
 
     // `joinWork` does the join after each Read; tests pass one they can hold, release or fail.
     explicit MainWindow(QWidget* parent = nullptr,

@@ -34,6 +34,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
@@ -44,6 +45,7 @@
 #include "merge/join.h"
 #include "testsupport/fixedlayoutfiles.h"
 #include "testsupport/nothreadleft.h"
+#include "testsupport/spokenlanguage.h"
 #include "testsupport/tempdir.h"
 #include "window/backgroundjoin.h"
 #include "window/commandrunner.h"
@@ -1033,6 +1035,64 @@ TEST_F(MarksTest, TintsStayReadableOnLightAndDarkPalettes) {
 }
 
 // Reads and Writes while the join of an earlier Read is still running, held at the gate.
+struct WindowTexts {
+    const char* label;
+    Language language;
+    const char* employeeListEdit;  // its tooltip and accessible name
+    const char* notFound;
+    const char* counts;
+    const char* leftOut;
+    const char* onlyMarkedRows;
+    const char* done;
+};
+
+// Names a case by its language where a test's parameter is shown.
+void PrintTo(const WindowTexts& texts, std::ostream* out) {
+    *out << texts.label;
+}
+
+// The language is spoken before the window of WindowTest is made, as main does: bases are made
+// in order.
+class LanguageTest : private testsupport::SpokenLanguage,
+                     public MarksTest,
+                     public ::testing::WithParamInterface<WindowTexts> {
+protected:
+    LanguageTest() : SpokenLanguage(GetParam().language) {}
+};
+
+TEST_P(LanguageTest, BoxesCountsMarksAndMenusSpeakIt) {
+    const WindowTexts& texts = GetParam();
+    EXPECT_EQ(Edit("Master")->toolTip(), QString::fromUtf8(texts.employeeListEdit));
+    EXPECT_EQ(Edit("Master")->accessibleName(), QString::fromUtf8(texts.employeeListEdit));
+    WriteBytes(dir.File("master.csv"), kReconcileMaster);
+    WriteBytes(dir.File("ad.csv"), kReconcileDirectory);
+    UseFiles("missing.csv", "ad.csv", "out.csv");
+    ExpectBox(Click("Button1"), QMessageBox::Critical, texts.notFound, Edit("Master")->text());
+
+    Edit("Master")->setText(QString::fromStdString(dir.File("master.csv")));
+    EXPECT_FALSE(ReadAndJoin().seen);
+    EXPECT_EQ(Summary(), QString::fromUtf8(texts.counts));
+    EXPECT_EQ(Marks("Gitter1")[1], QString::fromUtf8(texts.leftOut));
+    EXPECT_EQ(Find<QTableView>("Gitter2")->findChild<QAction*>("RowsShown")->text(),
+              QString::fromUtf8(texts.onlyMarkedRows));
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, texts.done);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, LanguageTest,
+    ::testing::Values(
+        WindowTexts{"German", Language::kGerman, "Mitarbeiterliste", "Datei nicht gefunden.",
+                    "Mitarbeiter: 4    Zusammengeführt: 2    Ohne Verzeichniseintrag: 2    "
+                    "Verzeichniseinträge ohne Mitarbeiter: 4    "
+                    "Doppelte Anmeldenamen im Verzeichnis: 2",
+                    "+Kein Eintrag im Verzeichnis", "Nur markierte Zeilen", "Fertig"},
+        WindowTexts{"English", Language::kEnglish, "Employee list", "File not found.",
+                    "Employees: 4    Merged: 2    Without a directory entry: 2    "
+                    "Directory entries without an employee: 4    "
+                    "Duplicate logon names in the directory: 2",
+                    "+No directory entry", "Only marked rows", "Done"}),
+    [](const ::testing::TestParamInfo<WindowTexts>& param) { return param.param.label; });
+
 class JoinOrderTest : public MarksTest {
 protected:
     BackgroundJoin* Joins() { return Find<BackgroundJoin>("BackgroundJoin"); }

@@ -1,5 +1,7 @@
 #include "window/rowmarks.h"
 
+#include <QCoreApplication>
+
 #include "layout/columns.h"
 #include "merge/nearmisstext.h"
 #include "window/decodefordisplay.h"
@@ -60,12 +62,13 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
         // word where the pointer rests.
         if (join_ && grid_ == Grid::kEmployees &&
             StateOf(join_->EntryOf(tableRow)) == AccountState::kDisabled) {
-            return RowMark{QColor(), QStringLiteral("Konto deaktiviert")};
+            return RowMark{QColor(), QCoreApplication::translate("Window", "Konto deaktiviert")};
         }
         return std::nullopt;
     }
     if (grid_ == Grid::kEmployees) {
-        QString toolTip = QStringLiteral("Kein Eintrag im Verzeichnis");
+        // The hint's words are those of the unmatched report's column, German in every language.
+        QString toolTip = QCoreApplication::translate("Window", "Kein Eintrag im Verzeichnis");
         if (HintedEntryOf(tableRow) != 0) {
             const NearMissText hint =
                 DescribeNearMiss(*join_->NearMissesFound().Of(tableRow), *table_, headerLine_);
@@ -77,20 +80,22 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
     if (const int winningRow = join_->WinningRowOf(tableRow); winningRow != 0) {
         // The grids show no row numbers, but every editor shows line numbers; row 0 is the
         // header's line.
-        QString toolTip = QStringLiteral("Doppelt: Zeile %1 gilt").arg(winningRow + headerLine_);
+        QString toolTip = QCoreApplication::translate("Window", "Doppelt: Zeile %1 gilt")
+                              .arg(winningRow + headerLine_);
         if (table_ && winningRow < table_->RowCount()) {
             // Its display name is the export's first field.
             toolTip +=
-                QStringLiteral("\nEs gilt: %1 (%2)")
+                QCoreApplication::translate("Window", "\nEs gilt: %1 (%2)")
                     .arg(DecodeForDisplay(table_->Cell(columns::kDirectoryLogon, winningRow)),
                          DecodeForDisplay(table_->Cell(0, winningRow)));
         }
         return RowMark{kShadowedTint, toolTip};
     }
     if (StateOf(tableRow) == AccountState::kEnabled) {
-        return RowMark{kActiveUnclaimedTint, QStringLiteral("Aktives Konto ohne Mitarbeiter")};
+        return RowMark{kActiveUnclaimedTint,
+                       QCoreApplication::translate("Window", "Aktives Konto ohne Mitarbeiter")};
     }
-    return RowMark{QColor(), QStringLiteral("Kein Mitarbeiter")};
+    return RowMark{QColor(), QCoreApplication::translate("Window", "Kein Mitarbeiter")};
 }
 
 }  // namespace staffmerge

@@ -1,0 +1,518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Batch</name>
+    <message>
+        <source>Aufruf: %1 [OPTION]... MASTER AD ZIEL</source>
+        <translation>Usage: %1 [OPTION]... MASTER AD ZIEL</translation>
+    </message>
+    <message>
+        <source>„%1 --help“ gibt weitere Informationen.</source>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>Standardausgabe nicht beschreibbar</source>
+        <translation>Standard output not writable</translation>
+    </message>
+    <message>
+        <source>Option %1 verlangt %2</source>
+        <translation>option %1 requires %2</translation>
+    </message>
+    <message>
+        <source>einen Dateinamen</source>
+        <translation>a file name</translation>
+    </message>
+    <message>
+        <source>ungültiges Argument %1 für &apos;--columns&apos;: gültig sind &apos;auto&apos;, &apos;names&apos;, &apos;positions&apos;</source>
+        <translation>invalid argument %1 for &apos;--columns&apos;: valid are &apos;auto&apos;, &apos;names&apos;, &apos;positions&apos;</translation>
+    </message>
+    <message>
+        <source>Option %1 verlangt ROLLE=NAME</source>
+        <translation>option %1 requires ROLE=NAME</translation>
+    </message>
+    <message>
+        <source>unbekannte Rolle %1 für %2: eine von %3</source>
+        <translation>unknown role %1 for %2: one of %3</translation>
+    </message>
+    <message>
+        <source>Option %1 erlaubt kein Argument</source>
+        <translation>option %1 doesn&apos;t allow an argument</translation>
+    </message>
+    <message>
+        <source>Option %1 erlaubt keine weiteren Argumente</source>
+        <translation>option %1 takes no other arguments</translation>
+    </message>
+    <message>
+        <source>WIE</source>
+        <translation>WHEN</translation>
+    </message>
+    <message>
+        <source>ROLLE=NAME</source>
+        <translation>ROLE=NAME</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unrecognized option %1</translation>
+    </message>
+    <message>
+        <source>fehlende Dateien MASTER AD ZIEL</source>
+        <translation>missing files MASTER AD ZIEL</translation>
+    </message>
+    <message>
+        <source>fehlende Datei nach %1</source>
+        <translation>missing file after %1</translation>
+    </message>
+    <message>
+        <source>überzähliger Operand %1</source>
+        <translation>extra operand %1</translation>
+    </message>
+    <message>
+        <source>Option %1 nennt eine Spalte, doch &apos;--columns=positions&apos; nimmt keine nach Namen</source>
+        <translation>option %1 names a column, but &apos;--columns=positions&apos; takes none by name</translation>
+    </message>
+    <message>
+        <source>
+Führt eine Mitarbeiterliste mit dem Benutzerexport des Verzeichnisses zu einer
+Mitarbeiterdatei zusammen.
+
+  MASTER  die Mitarbeiterliste: Firma;Name;Anmeldename, ein Mitarbeiter je Zeile,
+          die erste Zeile eine Kopfzeile
+  AD      der Benutzerexport des Verzeichnisses: fünfzehn Felder je Zeile, der
+          Anmeldename an zweiter, Abteilung, Stellenbezeichnung, Vorgesetzter,
+          Telefon, Mobiltelefon und SMTP-Adresse an letzter Stelle; die erste Zeile
+          eine Kopfzeile
+  ZIEL    die zu schreibende zusammengeführte Datei: angelegt, oder ersetzt, wenn
+          es sie gibt
+
+Der obige Aufbau, der feste Aufbau, getrennt an &apos;;&apos;, gilt ohne Weiteres und in
+jedem Zweifel. Exporte anderer Werkzeuge werden nur dann nach Spaltennamen
+gelesen, wenn die Kopfzeile Spalten klar an anderer Stelle nennt: den
+Anmeldenamen abseits seines Platzes (und keinen Anmeldenamen an ihm) oder eine
+andere Spalte, die die Zusammenführung nutzt, abseits ihres Platzes neben einem
+Anmeldenamen (PowerShells SamAccountName, Department, Title, ...; LDAPs
+sAMAccountName oder uid, ..., telephoneNumber, mobile, mail; und weitere,
+verglichen ohne Groß- und Kleinschreibung, Leerzeichen, &apos;-&apos; und &apos;_&apos;). Ein Name an
+seinem Platz behält seine Spalte. Der Anmeldename für die Anmeldung
+(userPrincipalName) gilt als Anmeldename nur in einer Datei, die aus anderen
+Gründen nach Namen gelesen wird. Eine nach Namen gelesene Mitarbeiterliste gibt
+die Spalten, die sie keiner Rolle zuordnet, den Rollen, die sie nicht nennt. Was
+so genommen wurde, und jede fehlende oder doppelt genannte Spalte, steht vor
+&quot;Fertig&quot;. Eine Kopfzeile ohne &apos;;&apos;, die an einem Tabulator oder &apos;,&apos; getrennt den
+Anmeldenamen nennt, wird daran getrennt, und eine erste Zeile &quot;#TYPE ...&quot; über
+einer solchen Kopfzeile wird übersprungen; jede andere erste Zeile, auch eine
+Titelzeile, ist die Kopfzeile.
+
+Jeder Mitarbeiter, dessen Anmeldenamen der Export hat, erhält eine Zeile: Firma,
+Name, Anmeldename und die sechs Kontaktfelder des ersten Eintrags des Exports mit
+diesem Namen. Gibt &quot;Fertig&quot; aus und endet mit 0, wenn alles getan ist; bei einem
+Fehler nennt es die Datei, endet mit 1 und schreibt nichts, wenn das Lesen
+scheiterte. Falsche Argumente enden mit 2.
+
+MASTER oder AD als &apos;-&apos; wird von der Standardeingabe gelesen, ZIEL als &apos;-&apos; auf
+die Standardausgabe geschrieben, ein Bericht ebenso, wenn ZIEL nicht &apos;-&apos; ist.
+Die Standardausgabe enthält dann nur die Bytes dieser Datei: &quot;Fertig&quot; und alles
+andere Ausgegebene gehen auf die Standardfehlerausgabe. Meldungen nennen
+Standardein- und -ausgabe &apos;-&apos;; die Regeln einer Datei gelten ebenso.
+
+Optionen, vor den Dateien (&quot;--&quot; beendet sie):
+  --unmatched=DATEI  die Mitarbeiter schreiben, die ZIEL auslässt, da kein Eintrag
+                     des Exports ihren Anmeldenamen hat: die Zeile
+                     Firma;Name;Logon;Hinweis, dann die drei Felder jedes von
+                     ihnen und ein Hinweis, leer, wenn es keinen gibt: der erste
+                     Eintrag des Exports, dessen Anmeldename bis auf Groß- und
+                     Kleinschreibung, eine Domain (DOMAIN\user) oder die
+                     Anmeldeform (user@domain) gleich ist, seine Zeile und was
+                     abweicht. Ein Hinweis ist nie eine Übereinstimmung.
+  --unclaimed=DATEI  die Einträge des Exports schreiben, mit denen kein
+                     Mitarbeiter zusammengeführt wurde: seine Kopfzeile, dann die
+                     fünfzehn Felder jedes solchen Eintrags, und ob sein Konto
+                     aktiv oder deaktiviert ist und wann es sich zuletzt
+                     angemeldet hat, wo ein nach Namen gelesener Export es sagt
+  --summary          vor &quot;Fertig&quot; ausgeben, wie viele Mitarbeiter es gibt, wie
+                     viele zusammengeführt und ausgelassen wurden (und wie viele
+                     von diesen einen Hinweis haben), wie viele Einträge niemand
+                     beansprucht und wie viele einem früheren Eintrag desselben
+                     Anmeldenamens unterlagen
+  --ignore-case      Anmeldenamen zusammenführen, die sich nur in Groß- und
+                     Kleinschreibung unterscheiden (ASCII-Buchstaben, und andere
+                     in UTF-8 oder sonst Windows-1252), wie das Verzeichnis sie
+                     vergleicht; ohne sie müssen sie Byte für Byte gleich sein
+  --columns=WIE      wo die Spalten gefunden werden: auto (wie oben), names
+                     (immer nach Namen) oder positions (nie; immer an &apos;;&apos;
+                     getrennt, die erste Zeile die Kopfzeile)
+  --master-column=ROLLE=NAME, --ad-column=ROLLE=NAME
+                     ROLLE aus der Spalte nehmen, die die Kopfzeile NAME nennt,
+                     und diese Datei nach Namen lesen; ROLLE für MASTER: logon,
+                     company, name; für AD: logon, department, title, manager,
+                     telephone, mobile, mail, und nur angezeigt: displayname,
+                     enabled, lastsignin. Ein NAME, den die Kopfzeile nicht hat,
+                     endet mit 2.
+  -h, --help         diese Hilfe zeigen und beenden
+      --version      die Version zeigen und beenden
+Ein Bericht wird nach ZIEL geschrieben und nie in dieselbe Datei wie MASTER, AD,
+ZIEL oder der andere Bericht: ein solcher Name endet mit 2, bevor etwas gelesen
+wird; ein Name, der erst beim Öffnen des Berichts dorthin führt (eine
+Verknüpfung), endet mit 1, und jene Datei bleibt erhalten.
+
+Bash ergänzt die Optionen, die Werte von --columns und die Rollen von
+--master-column und --ad-column, wo die Ergänzung des Pakets installiert ist.
+
+Die Sprache folgt LANGUAGE, LC_ALL, LC_MESSAGES und LANG (unter Windows der
+Anzeigesprache des Benutzers): Englisch für jede Sprache außer Deutsch; Deutsch
+im Gebietsschema C oder POSIX oder wenn keines gesetzt ist.
+</source>
+        <translation>
+Merges an employee list with the directory&apos;s user export into one employee file.
+
+  MASTER  the employee list: company;name;logon name, one employee a line,
+          the first line a header
+  AD      the directory&apos;s user export: fifteen fields a line, the logon name
+          second, department, job title, manager, telephone, mobile and SMTP
+          address last; the first line a header
+  ZIEL    the merged file to write: created, or replaced when it exists
+
+The layout above, the fixed layout, cut at &apos;;&apos;, is the default and wins every
+doubt. Exports of other tools are read by their column names only when the
+header plainly names columns elsewhere: the logon name off its place (and no
+logon name at it), or another column the merge uses off its place beside a
+logon name (PowerShell&apos;s SamAccountName, Department, Title, ...; LDAP&apos;s
+sAMAccountName or uid, ..., telephoneNumber, mobile, mail; and more, compared
+without case, blanks, &apos;-&apos; and &apos;_&apos;). A name at its place keeps its column. The
+sign-in name (userPrincipalName) stands for the logon name only in a file read
+by name for other reasons. An employee list read by name gives the columns it
+names no role to the roles it leaves unnamed. What was taken so, and each column
+lacking or named twice, is said before &quot;Fertig&quot;. A header without &apos;;&apos; that,
+cut at a tab or &apos;,&apos;, names the logon name is separated by that, and a first
+line &quot;#TYPE ...&quot; above such a header is skipped; any other first line, a
+title line too, is the header row.
+
+Every employee whose logon name the export has gets one line: company, name,
+logon name and the six contact fields of the export&apos;s first entry with that
+name. Prints &quot;Fertig&quot; and exits 0 when done; on an error it names the file,
+exits 1 and writes nothing if reading failed. Wrong arguments exit 2.
+
+MASTER or AD as &apos;-&apos; is read from standard input, ZIEL as &apos;-&apos; written to
+standard output, a report too when ZIEL is not &apos;-&apos;. Standard output then holds
+that file&apos;s bytes only: &quot;Fertig&quot; and all else printed go to standard error.
+Messages call standard input and output &apos;-&apos;; the rules of a file hold alike.
+
+Options, before the files (&quot;--&quot; ends them):
+  --unmatched=FILE  write the employees left out of ZIEL, as no entry of the
+                    export has their logon name: the line
+                    Firma;Name;Logon;Hinweis, then each one&apos;s three fields and
+                    a hint, empty when there is none: the export&apos;s first entry
+                    whose logon name is the same but for case, a domain
+                    (DOMAIN\user) or the sign-in form (user@domain), its line
+                    and what differs. A hint is never a match.
+  --unclaimed=FILE  write the export&apos;s entries that no employee was merged
+                    with: its header, then each such entry&apos;s fifteen fields,
+                    and whether its account is aktiv or deaktiviert and when
+                    it last signed in, where an export read by name says so
+  --summary         print before &quot;Fertig&quot; how many employees there are, how
+                    many were merged and left out (and of those, how many
+                    have a hint), how many entries nobody claims and how many
+                    lost to an earlier entry of the same logon name
+  --ignore-case     merge logon names that differ only in case (ASCII letters,
+                    and others in UTF-8 or else Windows-1252), as the directory
+                    compares them; without it they must match byte for byte
+  --columns=WHEN    where the columns are found: auto (as above), names
+                    (always by name) or positions (never; always cut at &apos;;&apos;,
+                    the first line the header)
+  --master-column=ROLE=NAME, --ad-column=ROLE=NAME
+                    take ROLE from the column the header calls NAME, and read
+                    that file by name; ROLE for MASTER: logon, company, name;
+                    for AD: logon, department, title, manager, telephone,
+                    mobile, mail, and shown only: displayname, enabled,
+                    lastsignin. A NAME the header lacks exits 2.
+  -h, --help        show this help and exit
+      --version     show the version and exit
+A report is written after ZIEL and never to the same file as MASTER, AD, ZIEL
+or the other report: such a name exits 2 before anything is read; a name that
+leads there only when the report is opened (a link) exits 1, that file kept.
+
+Bash completes the options, the values of --columns and the roles of
+--master-column and --ad-column where the package&apos;s completion is installed.
+
+The language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG (on Windows the
+user&apos;s display language): English for every language but German; German under
+the C or POSIX locale or when none is set.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Columns</name>
+    <message>
+        <source>Anmeldename</source>
+        <translation>Logon name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Abteilung</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Stellenbezeichnung</source>
+        <translation>Job title</translation>
+    </message>
+    <message>
+        <source>Vorgesetzter</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Mobiltelefon</source>
+        <translation>Mobile phone</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse</source>
+        <translation>Email address</translation>
+    </message>
+    <message>
+        <source>Anzeigename</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>Konto aktiv</source>
+        <translation>Account enabled</translation>
+    </message>
+    <message>
+        <source>Letzte Anmeldung</source>
+        <translation>Last sign-in</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Datei ist UTF-16-kodiert: bitte als ANSI- oder UTF-8-Text speichern</source>
+        <translation>File is UTF-16 encoded: please save it as ANSI or UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>Interner Fehler: %1</source>
+        <translation>Internal error: %1</translation>
+    </message>
+    <message>
+        <source>Interner Fehler: unbekannte Ausnahme</source>
+        <translation>Internal error: unknown exception</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateiname</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>Zu viele geöffnete Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Dateizugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>E/A-Fehler %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Keine Spalte %1 in der Kopfzeile, genannt für %2</source>
+        <translation>No column %1 in the header, named for %2</translation>
+    </message>
+    <message>
+        <source>Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch Kommas; welche Spalte den Anmeldenamen hält, sagt %1</source>
+        <translation>Every line has a single field, the fields seem to be separated by commas; %1 says which column holds the logon name</translation>
+    </message>
+    <message>
+        <source>Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch Tabulatoren; welche Spalte den Anmeldenamen hält, sagt %1</source>
+        <translation>Every line has a single field, the fields seem to be separated by tabs; %1 says which column holds the logon name</translation>
+    </message>
+    <message>
+        <source>Spalten nach Position verlangt, doch die Kopfzeile nennt den Anmeldenamen in %1</source>
+        <translation>Columns by position asked for, but the header names the logon name in %1</translation>
+    </message>
+    <message>
+        <source>Spalte %1 %2</source>
+        <translation>Column %1 %2</translation>
+    </message>
+    <message>
+        <source>Keine Spalte für %1, sie bleibt leer</source>
+        <translation>No column for %1, it stays empty</translation>
+    </message>
+    <message>
+        <source>Keine Spalte für %1 benannt, es gilt %2</source>
+        <translation>No column named for %1, %2 is taken</translation>
+    </message>
+    <message>
+        <source>%1 mehrfach benannt, es gilt %2, nicht %3</source>
+        <translation>%1 named more than once, %2 is taken, not %3</translation>
+    </message>
+</context>
+<context>
+    <name>Loading</name>
+    <message>
+        <source>Zeilenumbrüche in %1 als Leerzeichen gelesen</source>
+        <translation>Line breaks in %1 read as spaces</translation>
+    </message>
+    <message>
+        <source>Zu viele Zeilen: höchstens %1</source>
+        <translation>Too many lines: at most %1</translation>
+    </message>
+    <message>
+        <source>Zeile zu lang: höchstens %1 Bytes</source>
+        <translation>Line too long: at most %1 bytes</translation>
+    </message>
+    <message>
+        <source>Zeile %1: ein Feld enthält %2, das sich im Ergebnis nicht schreiben lässt</source>
+        <translation>Line %1: a field holds %2, which cannot be written to the result</translation>
+    </message>
+    <message>
+        <source>%1 hält PowerShells Typnamen „%2“ statt der Werte; beim Export mit -join verbinden, etwa Select-Object @{n=&apos;%3&apos;;e={$_.%3 -join &apos; &apos;}}</source>
+        <translation>%1 holds PowerShell&apos;s type name “%2” instead of the values; join them with -join when exporting, e.g. Select-Object @{n=&apos;%3&apos;;e={$_.%3 -join &apos; &apos;}}</translation>
+    </message>
+</context>
+<context>
+    <name>Merge</name>
+    <message>
+        <source>der Bericht von %1 %2 ist dieselbe Datei wie %3 %4</source>
+        <translation>the report of %1 %2 is the same file as %3 %4</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Mitarbeiter</source>
+        <translation>Employees</translation>
+    </message>
+    <message>
+        <source>Zusammengeführt</source>
+        <translation>Merged</translation>
+    </message>
+    <message>
+        <source>Ohne Verzeichniseintrag</source>
+        <translation>Without a directory entry</translation>
+    </message>
+    <message>
+        <source>Verzeichniseinträge ohne Mitarbeiter</source>
+        <translation>Directory entries without an employee</translation>
+    </message>
+    <message>
+        <source>Aktive Konten ohne Mitarbeiter</source>
+        <translation>Enabled accounts without an employee</translation>
+    </message>
+    <message>
+        <source>Doppelte Anmeldenamen im Verzeichnis</source>
+        <translation>Duplicate logon names in the directory</translation>
+    </message>
+    <message>
+        <source>davon mit ähnlichem Anmeldenamen</source>
+        <translation>of which with a similar logon name</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Nur markierte Zeilen</source>
+        <translation>Only marked rows</translation>
+    </message>
+    <message>
+        <source>Alle Zeilen</source>
+        <translation>All rows</translation>
+    </message>
+    <message>
+        <source>Zur geltenden Zeile</source>
+        <translation>Go to the line that counts</translation>
+    </message>
+    <message>
+        <source>Mitarbeiterliste</source>
+        <translation>Employee list</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>%1 nach Spaltennamen</source>
+        <translation>%1 by column names</translation>
+    </message>
+    <message>
+        <source>, keine Spalte für %1</source>
+        <translation>, no column for %1</translation>
+    </message>
+    <message>
+        <source>, mehrfach benannt: %1</source>
+        <translation>, named more than once: %1</translation>
+    </message>
+    <message>
+        <source>%1: keine Spalte der Datei trägt einen seiner Namen, die Spalte bleibt leer</source>
+        <translation>%1: no column of the file bears one of its names, the column stays empty</translation>
+    </message>
+    <message>
+        <source>%1: Spalte %2 der Datei, „%3“</source>
+        <translation>%1: column %2 of the file, “%3”</translation>
+    </message>
+    <message>
+        <source>Verzeichnisexport</source>
+        <translation>Directory export</translation>
+    </message>
+    <message>
+        <source>Zieldatei (zusammengeführte Mitarbeiter)</source>
+        <translation>Target file (merged employees)</translation>
+    </message>
+    <message>
+        <source>Konto deaktiviert</source>
+        <translation>Account disabled</translation>
+    </message>
+    <message>
+        <source>Kein Eintrag im Verzeichnis</source>
+        <translation>No directory entry</translation>
+    </message>
+    <message>
+        <source>Doppelt: Zeile %1 gilt</source>
+        <translation>Duplicate: line %1 counts</translation>
+    </message>
+    <message>
+        <source>
+Es gilt: %1 (%2)</source>
+        <translation>
+Counts: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Aktives Konto ohne Mitarbeiter</source>
+        <translation>Enabled account without an employee</translation>
+    </message>
+    <message>
+        <source>Kein Mitarbeiter</source>
+        <translation>No employee</translation>
+    </message>
+    <message>
+        <source>Zum ähnlichen Eintrag</source>
+        <translation>Go to the similar entry</translation>
+    </message>
+</context>
+</TS>
