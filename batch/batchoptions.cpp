@@ -132,7 +132,10 @@ void AddNamedColumn(ColumnRules& rules, NamedColumn column) {
 // Standard input can be read once, and standard output holds one file.
 void RefuseTwoFilesOnOneStream(const BatchOptions& options) {
     if (IsStandardStream(options.employeeList) && IsStandardStream(options.directoryExport)) {
-        throw UsageError("MASTER and AD are both '-': only one can be read from standard input");
+        throw UsageError(
+            Translated("Batch",
+                       "MASTER und AD sind beide '-': nur eine kann von der Standardeingabe "
+                       "gelesen werden"));
     }
     std::vector<std::string_view> outputs;
     if (IsStandardStream(options.mergedFile)) {
@@ -144,8 +147,11 @@ void RefuseTwoFilesOnOneStream(const BatchOptions& options) {
         }
     }
     if (outputs.size() > 1) {
-        throw UsageError(std::string(outputs[0]) + " and " + std::string(outputs[1]) +
-                         " are both '-': only one can be written to standard output");
+        throw UsageError(WithArguments(
+            Translated("Batch",
+                       "%1 und %2 sind beide '-': nur eine kann auf die Standardausgabe "
+                       "geschrieben werden"),
+            {outputs[0], outputs[1]}));
     }
 }
 

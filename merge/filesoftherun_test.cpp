@@ -172,7 +172,7 @@ TEST(FilesOfTheRun, AStandardStreamIsTheFileItStandsOnAndNoName) {
     // Standard output appending to an input.
     EXPECT_EQ(
         Answer([&] { reading.CheckOpenedReport("-", IdentityOf(dir.File("ad.csv")).value()); }),
-        "the report of --unmatched '-' is the same file as AD '" + dir.File("ad.csv") + "'");
+        "der Bericht von --unmatched '-' ist dieselbe Datei wie AD '" + dir.File("ad.csv") + "'");
 
     // Standard output redirected to the file a report names.
     testsupport::WriteBytes(dir.File("out.csv"), "merged");
@@ -181,9 +181,9 @@ TEST(FilesOfTheRun, AStandardStreamIsTheFileItStandsOnAndNoName) {
     writing.Add("AD", dir.File("ad.csv"));
     writing.AddStream("ZIEL", "-", IdentityOf(dir.File("out.csv")));
     ASSERT_EQ(Answer([&] { writing.AddReport("--unclaimed", dir.File("out.csv")); }), "");
-    EXPECT_EQ(
-        Answer([&] { CheckOpened(writing, dir.File("out.csv")); }),
-        "the report of --unclaimed '" + dir.File("out.csv") + "' is the same file as ZIEL '-'");
+    EXPECT_EQ(Answer([&] { CheckOpened(writing, dir.File("out.csv")); }),
+              "der Bericht von --unclaimed '" + dir.File("out.csv") +
+                  "' ist dieselbe Datei wie ZIEL '-'");
 }
 
 TEST(FilesOfTheRun, OnlyAReportTheRunAddedCanBeChecked) {

@@ -239,6 +239,14 @@ user&apos;s display language): English for every language but German; German und
 the C or POSIX locale or when none is set.
 </translation>
     </message>
+    <message>
+        <source>MASTER und AD sind beide &apos;-&apos;: nur eine kann von der Standardeingabe gelesen werden</source>
+        <translation>MASTER and AD are both &apos;-&apos;: only one can be read from standard input</translation>
+    </message>
+    <message>
+        <source>%1 und %2 sind beide &apos;-&apos;: nur eine kann auf die Standardausgabe geschrieben werden</source>
+        <translation>%1 and %2 are both &apos;-&apos;: only one can be written to standard output</translation>
+    </message>
 </context>
 <context>
     <name>Columns</name>
