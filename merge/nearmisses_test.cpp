@@ -10,6 +10,7 @@
 #include "merge/casefold.h"
 #include "merge/join.h"
 #include "merge/nearmisstext.h"
+#include "testsupport/spokenlanguage.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -177,6 +178,34 @@ TEST_F(NearMissTest, LinesCountFromTheHeaderOfTheFile) {
                                layouts.directoryExport.headerLine)
                   .rest,
               ", Zeile 4, nur Gross-/Kleinschreibung");
+}
+
+TEST_F(NearMissTest, TheReportKeepsItsGermanWordsWhereTheUserReadsEnglish) {
+    testsupport::WriteBytes(dir.File("master.csv"), "Firma;Name;Logon\nA;B;jmueller\nA;C;eva\n");
+    testsupport::WriteBytes(dir.File("ad.csv"),
+                            "Name;Logon\nJ;JMueller\nJ;CORP\\jmueller\nJ;jmueller@corp\n"
+                            "E;CORP\\EVA\n");
+    (void)ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
+    join = Join(employees, directory);
+    ASSERT_NE(join.NearMissesFound().Of(1), nullptr);
+    ASSERT_NE(join.NearMissesFound().Of(2), nullptr);
+    const testsupport::SpokenLanguage english(Language::kEnglish);
+    const auto words = [&](int row, HintWords language) {
+        const NearMissText text =
+            DescribeNearMiss(*join.NearMissesFound().Of(row), directory, 1, language);
+        return text.lead + std::string(text.logon) + text.rest;
+    };
+    EXPECT_EQ(words(1, HintWords::kReport),
+              "fast gleich: JMueller, Zeile 2, nur "
+              "Gross-/Kleinschreibung, und 2 weitere");
+    EXPECT_EQ(words(1, HintWords::kUserLanguage),
+              "nearly the same: JMueller, line 2, differing only in case, and 2 more");
+    EXPECT_EQ(words(2, HintWords::kReport),
+              "fast gleich: CORP\\EVA, Zeile 5, nur Gross-/Kleinschreibung und Domain "
+              "(DOMAIN\\user)");
+    EXPECT_EQ(words(2, HintWords::kUserLanguage),
+              "nearly the same: CORP\\EVA, line 5, differing only in case and domain "
+              "(DOMAIN\\user)");
 }
 
 }  // namespace

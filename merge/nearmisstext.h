@@ -14,16 +14,21 @@ namespace staffmerge {
 // whatever encoding its other fields are in; the logon name is the export's bytes, which each
 // front end shows its own way (a report as they are, the window decoded as its cells).
 struct NearMissText {
-    std::string_view lead;
+    std::string lead;
     std::string_view logon;
     std::string rest;
 };
 
+// Whose words a hint is in: the report's, a file format and German in every language, or the
+// user's, where the window shows it.
+enum class HintWords { kReport, kUserLanguage };
+
 // For an entry of `directory` whose header row 0 is line `headerLine` of the file.
 [[nodiscard]] NearMissText DescribeNearMiss(const NearMiss& miss, const StringTable& directory,
-                                            int headerLine);
+                                            int headerLine, HintWords words = HintWords::kReport);
 
 // The relaxations' names, e.g. "Gross-/Kleinschreibung und Domain (DOMAIN\user)".
-[[nodiscard]] std::string RelaxationNames(Relaxations relaxations);
+[[nodiscard]] std::string RelaxationNames(Relaxations relaxations,
+                                          HintWords words = HintWords::kReport);
 
 }  // namespace staffmerge

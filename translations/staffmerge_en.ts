@@ -339,6 +339,41 @@ the C or POSIX locale or when none is set.
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>Gross-/Kleinschreibung</source>
+        <translation>case</translation>
+    </message>
+    <message>
+        <source>Domain (DOMAIN\user)</source>
+        <translation>domain (DOMAIN\user)</translation>
+    </message>
+    <message>
+        <source>Anmeldeform user@domain</source>
+        <translation>sign-in form user@domain</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>, Zeile %1, nur %2</source>
+        <translation>, line %1, differing only in %2</translation>
+    </message>
+    <message>
+        <source>, und 1 weiterer</source>
+        <translation>, and 1 more</translation>
+    </message>
+    <message>
+        <source>, und %1 weitere</source>
+        <translation>, and %1 more</translation>
+    </message>
+    <message>
+        <source>fast gleich: </source>
+        <translation>nearly the same: </translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>„%1“</source>
@@ -439,7 +474,7 @@ the C or POSIX locale or when none is set.
     </message>
     <message>
         <source>davon mit ähnlichem Anmeldenamen</source>
-        <translation>of which with a similar logon name</translation>
+        <translation>of those with a similar logon name</translation>
     </message>
 </context>
 <context>

@@ -1081,13 +1081,15 @@ TEST_P(LanguageTest, BoxesCountsMarksAndMenusSpeakIt) {
 INSTANTIATE_TEST_SUITE_P(
     BothLanguages, LanguageTest,
     ::testing::Values(
-        WindowTexts{"German", Language::kGerman, "Mitarbeiterliste", "Datei nicht gefunden.",
-                    "Mitarbeiter: 4    Zusammengeführt: 2    Ohne Verzeichniseintrag: 2    "
-                    "Verzeichniseinträge ohne Mitarbeiter: 4    "
-                    "Doppelte Anmeldenamen im Verzeichnis: 2",
-                    "+Kein Eintrag im Verzeichnis", "Nur markierte Zeilen", "Fertig"},
+        WindowTexts{
+            "German", Language::kGerman, "Mitarbeiterliste", "Datei nicht gefunden.",
+            "Mitarbeiter: 4    Zusammengeführt: 2    Ohne Verzeichniseintrag: 2    "
+            "davon mit ähnlichem Anmeldenamen: 0    Verzeichniseinträge ohne Mitarbeiter: 4    "
+            "Doppelte Anmeldenamen im Verzeichnis: 2",
+            "+Kein Eintrag im Verzeichnis", "Nur markierte Zeilen", "Fertig"},
         WindowTexts{"English", Language::kEnglish, "Employee list", "File not found.",
                     "Employees: 4    Merged: 2    Without a directory entry: 2    "
+                    "of those with a similar logon name: 0    "
                     "Directory entries without an employee: 4    "
                     "Duplicate logon names in the directory: 2",
                     "+No directory entry", "Only marked rows", "Done"}),

@@ -67,12 +67,12 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
         return std::nullopt;
     }
     if (grid_ == Grid::kEmployees) {
-        // The hint's words are those of the unmatched report's column, German in every language.
         QString toolTip = QCoreApplication::translate("Window", "Kein Eintrag im Verzeichnis");
         if (HintedEntryOf(tableRow) != 0) {
             const NearMissText hint =
-                DescribeNearMiss(*join_->NearMissesFound().Of(tableRow), *table_, headerLine_);
-            toolTip += '\n' + QString::fromUtf8(hint.lead) + DecodeForDisplay(hint.logon) +
+                DescribeNearMiss(*join_->NearMissesFound().Of(tableRow), *table_, headerLine_,
+                                 HintWords::kUserLanguage);
+            toolTip += '\n' + QString::fromStdString(hint.lead) + DecodeForDisplay(hint.logon) +
                        QString::fromStdString(hint.rest);
         }
         return RowMark{kUnmatchedTint, toolTip};
