@@ -72,18 +72,26 @@
         <translation>option %1 names a column, but &apos;--columns=positions&apos; takes none by name</translation>
     </message>
     <message>
+        <source>MASTER und AD sind beide &apos;-&apos;: nur eine kann von der Standardeingabe gelesen werden</source>
+        <translation>MASTER and AD are both &apos;-&apos;: only one can be read from standard input</translation>
+    </message>
+    <message>
+        <source>%1 und %2 sind beide &apos;-&apos;: nur eine kann auf die Standardausgabe geschrieben werden</source>
+        <translation>%1 and %2 are both &apos;-&apos;: only one can be written to standard output</translation>
+    </message>
+    <message>
         <source>
 Führt eine Mitarbeiterliste mit dem Benutzerexport des Verzeichnisses zu einer
 Mitarbeiterdatei zusammen.
 
-  MASTER  die Mitarbeiterliste: Firma;Name;Anmeldename, ein Mitarbeiter je Zeile,
-          die erste Zeile eine Kopfzeile
+  MASTER  die Mitarbeiterliste: Firma;Name;Anmeldename, ein Mitarbeiter je
+          Zeile, die erste Zeile eine Kopfzeile
   AD      der Benutzerexport des Verzeichnisses: fünfzehn Felder je Zeile, der
           Anmeldename an zweiter, Abteilung, Stellenbezeichnung, Vorgesetzter,
-          Telefon, Mobiltelefon und SMTP-Adresse an letzter Stelle; die erste Zeile
-          eine Kopfzeile
-  ZIEL    die zu schreibende zusammengeführte Datei: angelegt, oder ersetzt, wenn
-          es sie gibt
+          Telefon, Mobiltelefon und SMTP-Adresse an letzter Stelle; die erste
+          Zeile eine Kopfzeile
+  ZIEL    die zu schreibende zusammengeführte Datei: angelegt, oder ersetzt,
+          wenn es sie gibt
 
 Der obige Aufbau, der feste Aufbau, getrennt an &apos;;&apos;, gilt ohne Weiteres und in
 jedem Zweifel. Exporte anderer Werkzeuge werden nur dann nach Spaltennamen
@@ -92,8 +100,8 @@ Anmeldenamen abseits seines Platzes (und keinen Anmeldenamen an ihm) oder eine
 andere Spalte, die die Zusammenführung nutzt, abseits ihres Platzes neben einem
 Anmeldenamen (PowerShells SamAccountName, Department, Title, ...; LDAPs
 sAMAccountName oder uid, ..., telephoneNumber, mobile, mail; und weitere,
-verglichen ohne Groß- und Kleinschreibung, Leerzeichen, &apos;-&apos; und &apos;_&apos;). Ein Name an
-seinem Platz behält seine Spalte. Der Anmeldename für die Anmeldung
+verglichen ohne Groß- und Kleinschreibung, Leerzeichen, &apos;-&apos; und &apos;_&apos;). Ein Name
+an seinem Platz behält seine Spalte. Der Anmeldename für die Anmeldung
 (userPrincipalName) gilt als Anmeldename nur in einer Datei, die aus anderen
 Gründen nach Namen gelesen wird. Eine nach Namen gelesene Mitarbeiterliste gibt
 die Spalten, die sie keiner Rolle zuordnet, den Rollen, die sie nicht nennt. Was
@@ -104,9 +112,9 @@ einer solchen Kopfzeile wird übersprungen; jede andere erste Zeile, auch eine
 Titelzeile, ist die Kopfzeile.
 
 Jeder Mitarbeiter, dessen Anmeldenamen der Export hat, erhält eine Zeile: Firma,
-Name, Anmeldename und die sechs Kontaktfelder des ersten Eintrags des Exports mit
-diesem Namen. Gibt &quot;Fertig&quot; aus und endet mit 0, wenn alles getan ist; bei einem
-Fehler nennt es die Datei, endet mit 1 und schreibt nichts, wenn das Lesen
+Name, Anmeldename und die sechs Kontaktfelder des ersten Eintrags des Exports
+mit diesem Namen. Gibt &quot;Fertig&quot; aus und endet mit 0, wenn alles getan ist; bei
+einem Fehler nennt es die Datei, endet mit 1 und schreibt nichts, wenn das Lesen
 scheiterte. Falsche Argumente enden mit 2.
 
 MASTER oder AD als &apos;-&apos; wird von der Standardeingabe gelesen, ZIEL als &apos;-&apos; auf
@@ -116,8 +124,8 @@ andere Ausgegebene gehen auf die Standardfehlerausgabe. Meldungen nennen
 Standardein- und -ausgabe &apos;-&apos;; die Regeln einer Datei gelten ebenso.
 
 Optionen, vor den Dateien (&quot;--&quot; beendet sie):
-  --unmatched=DATEI  die Mitarbeiter schreiben, die ZIEL auslässt, da kein Eintrag
-                     des Exports ihren Anmeldenamen hat: die Zeile
+  --unmatched=DATEI  die Mitarbeiter schreiben, die ZIEL auslässt, da kein
+                     Eintrag des Exports ihren Anmeldenamen hat: die Zeile
                      Firma;Name;Logon;Hinweis, dann die drei Felder jedes von
                      ihnen und ein Hinweis, leer, wenn es keinen gibt: der erste
                      Eintrag des Exports, dessen Anmeldename bis auf Groß- und
@@ -125,9 +133,9 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
                      Anmeldeform (user@domain) gleich ist, seine Zeile und was
                      abweicht. Ein Hinweis ist nie eine Übereinstimmung.
   --unclaimed=DATEI  die Einträge des Exports schreiben, mit denen kein
-                     Mitarbeiter zusammengeführt wurde: seine Kopfzeile, dann die
-                     fünfzehn Felder jedes solchen Eintrags, und ob sein Konto
-                     aktiv oder deaktiviert ist und wann es sich zuletzt
+                     Mitarbeiter zusammengeführt wurde: seine Kopfzeile, dann
+                     die fünfzehn Felder jedes solchen Eintrags, und ob sein
+                     Konto aktiv oder deaktiviert ist und wann es sich zuletzt
                      angemeldet hat, wo ein nach Namen gelesener Export es sagt
   --summary          vor &quot;Fertig&quot; ausgeben, wie viele Mitarbeiter es gibt, wie
                      viele zusammengeführt und ausgelassen wurden (und wie viele
@@ -238,14 +246,6 @@ The language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG (on Windows the
 user&apos;s display language): English for every language but German; German under
 the C or POSIX locale or when none is set.
 </translation>
-    </message>
-    <message>
-        <source>MASTER und AD sind beide &apos;-&apos;: nur eine kann von der Standardeingabe gelesen werden</source>
-        <translation>MASTER and AD are both &apos;-&apos;: only one can be read from standard input</translation>
-    </message>
-    <message>
-        <source>%1 und %2 sind beide &apos;-&apos;: nur eine kann auf die Standardausgabe geschrieben werden</source>
-        <translation>%1 and %2 are both &apos;-&apos;: only one can be written to standard output</translation>
     </message>
 </context>
 <context>
