@@ -63,10 +63,18 @@ Language LanguageOfWindowsLanguageId(unsigned short languageId) {
 }
 
 Language UserLanguage() {
+    const auto variable = [](const char* name) { return std::getenv(name); };
 #if defined(_WIN32)
+    // As GNU tools ported to Windows do, a locale set in the environment (a script's LC_ALL=C, a
+    // shell of MSYS or Cygwin) counts first; otherwise the user's UI language.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (IsSet(variable(name))) {
+            return LanguageOfEnvironment(variable);
+        }
+    }
     return LanguageOfWindowsLanguageId(GetUserDefaultUILanguage());
 #else
-    return LanguageOfEnvironment([](const char* name) { return std::getenv(name); });
+    return LanguageOfEnvironment(variable);
 #endif
 }
 

@@ -25,8 +25,8 @@ enum class Language { kGerman, kEnglish };
 // sublanguage, English for every other.
 [[nodiscard]] Language LanguageOfWindowsLanguageId(unsigned short languageId);
 
-// The language of this process's user: the environment on Linux, the user's UI language on
-// Windows.
+// The language of this process's user: the environment on Linux; on Windows the environment too
+// when it sets LC_ALL, LC_MESSAGES or LANG, and the user's UI language otherwise.
 [[nodiscard]] Language UserLanguage();
 
 }  // namespace staffmerge
