@@ -21,6 +21,7 @@
 #include "loading/readcommand.h"
 #include "merge/join.h"
 #include "merge/writecommand.h"
+#include "testsupport/referencerecords.h"
 #include "testsupport/referencesplitter.h"
 #include "texttools/fileformat.h"
 
@@ -34,10 +35,17 @@ using Row = std::vector<std::string>;
 
 // A file's rows as the reference rules cut it in the layout its Read chose, `columns` fields a
 // row: from the header on, each line cut at the layout's separator, each column from the file's
-// column the layout names for it. Whether a header is read by name is the layout's own tests'
-// concern; here the cutting and placing are held to the plain rules.
+// column the layout names for it; read by name, a record written over several lines made one
+// line first. Whether a header is read by name is the layout's own tests' concern; here the
+// cutting and placing are held to the plain rules.
 std::vector<Row> ReferenceRows(const std::string& bytes, int columns, const FileLayout& layout) {
-    const std::string fromHeader = bytes.substr(std::min(layout.headerStart, bytes.size()));
+    std::string fromHeader = bytes.substr(std::min(layout.headerStart, bytes.size()));
+    if (layout.byName) {
+        const size_t headerEnd = fromHeader.find('\n');
+        fromHeader = testsupport::ReferenceBlankQuotedLineBreaks(
+            fromHeader, headerEnd == std::string::npos ? fromHeader.size() : headerEnd + 1,
+            layout.separator);
+    }
     const std::vector<int>& from = layout.fileColumnOf;
     const int fileColumns =
         from.empty() ? columns : *std::max_element(from.begin(), from.end()) + 1;

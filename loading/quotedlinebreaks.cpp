@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -23,31 +24,35 @@ size_t LineEnd(const char* bytes, size_t from, size_t size) {
     return found == nullptr ? size : static_cast<size_t>(static_cast<const char*>(found) - bytes);
 }
 
-// The bytes of a line without its line end.
-std::string_view LineAt(const char* bytes, size_t start, size_t end) {
-    std::string_view line(bytes + start, end - start);
-    if (line.ends_with('\r')) {
-        line.remove_suffix(1);
-    }
+// A line's text as it is cut into fields: without its line end and without any other CR, which
+// the line rules drop too. A copy, made only for the few lines that hold an odd number of quotes.
+std::string LineAt(const char* bytes, size_t start, size_t end) {
+    std::string line(bytes + start, end - start);
+    std::erase(line, '\r');
     return line;
+}
+
+// Whether the line starting at `start` is the end-of-file mark's, after which nothing is read.
+bool EndOfFileAt(const char* bytes, size_t start, size_t size) {
+    return start >= size || bytes[start] == kEndOfFileMark;
 }
 
 bool Blank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-// Where a quoted field that opens at `from` (after its quote) closes in `line`: after its
-// closing quote, at a separator or the line's end; nothing when it does not close in this line.
+// Where a quoted field that opens at `from` (after its quote) closes in `line`, as fields are cut:
+// at a quote directly before the separator, or at a quote with only blanks after it to the line's
+// end; nothing when it does not close in this line.
 std::optional<size_t> ClosingOf(std::string_view line, size_t from, char separator) {
     for (size_t at = line.find(kQuote, from); at != std::string_view::npos;
          at = line.find(kQuote, at + 1)) {
-        size_t next = at + 1;
-        // A quote closes the field when only blanks stand between it and the separator or end.
-        while (next < line.size() && Blank(line[next]) && line[next] != separator) {
-            ++next;
-        }
-        if (next == line.size() || line[next] == separator) {
+        const size_t next = at + 1;
+        if (next < line.size() && line[next] == separator) {
             return next;
+        }
+        if (std::all_of(line.begin() + static_cast<std::ptrdiff_t>(next), line.end(), Blank)) {
+            return line.size();
         }
     }
     return std::nullopt;
@@ -57,9 +62,6 @@ std::optional<size_t> ClosingOf(std::string_view line, size_t from, char separat
 // left open at the line's end, or nothing when every field closes.
 std::optional<int> OpenFieldAtEnd(std::string_view line, size_t at, int column, char separator) {
     while (true) {
-        while (at < line.size() && Blank(line[at]) && line[at] != separator) {
-            ++at;
-        }
         if (at < line.size() && line[at] == kQuote) {
             const std::optional<size_t> closed = ClosingOf(line, at + 1, separator);
             if (!closed) {
@@ -86,7 +88,7 @@ std::vector<int> BlankLineBreaksInQuotedFields(char* bytes, size_t begin, size_t
     // A record just made one line is cut again whatever its quotes: its first value's quotes may
     // pair with the opening quote of a second one.
     bool joined = false;
-    while (start < size) {
+    while (!EndOfFileAt(bytes, start, size)) {
         const size_t end = LineEnd(bytes, start, size);
         // The tools that write such values double every quote inside a field, so a line whose
         // fields all close holds an even number of quotes: only the others are cut into fields,
@@ -105,8 +107,9 @@ std::vector<int> BlankLineBreaksInQuotedFields(char* bytes, size_t begin, size_t
         // to be blanked.
         std::vector<size_t> breaks = {end};
         bool closed = false;
-        for (size_t next = end + 1;
-             !closed && static_cast<int>(breaks.size()) <= kMostLinesOfAValue && next < size;) {
+        for (size_t next = end + 1; !closed &&
+                                    static_cast<int>(breaks.size()) <= kMostLinesOfAValue &&
+                                    !EndOfFileAt(bytes, next, size);) {
             const size_t nextEnd = LineEnd(bytes, next, size);
             closed = ClosingOf(LineAt(bytes, next, nextEnd), 0, separator).has_value();
             if (!closed) {

@@ -12,7 +12,8 @@ namespace staffmerge {
 // A quote opens a field only at its start and closes it at a quote before the separator or the
 // line's end, as fields are cut; only a line with an odd number of quotes can end inside a field,
 // as those tools double a quote inside a value. A field that does not close within a few lines is
-// no such value but a stray quote: its lines stay as they are. Returns the columns, counted from
+// no such value but a stray quote: its lines stay as they are. Nothing from a Ctrl-Z that starts a
+// line on is looked at: the file ends there. Returns the columns, counted from
 // 0, whose fields held line breaks, each once, in order.
 [[nodiscard]] std::vector<int> BlankLineBreaksInQuotedFields(char* bytes, size_t begin, size_t size,
                                                              char separator);

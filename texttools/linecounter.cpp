@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "texttools/fileformat.h"
 #include "texttools/widescan.h"
 
 namespace staffmerge {
-namespace {
-
-constexpr char kEndOfFileMark = '\x1a';
-
-}  // namespace
 
 LineCounter::LineCounter(size_t maxLines, size_t maxLineLength, size_t markEvery)
     : maxLines_(maxLines), maxLineLength_(maxLineLength), markEvery_(markEvery) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "texttools/fileformat.h"
 #include "texttools/widescan.h"
 
 namespace staffmerge {
@@ -43,8 +44,6 @@ public:
     }
 
 private:
-    static constexpr char kEndOfFileMark = '\x1a';
-
     const char* floor_;
     char* at_;
     char* end_;
