@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -97,13 +98,46 @@ TEST_F(BatchOnWindows, MergesTheSampleFilesToTheSameBytesAsOnLinux) {
     EXPECT_EQ(testsupport::ReadBytes(target), merged);
 }
 
+// Sets an environment variable for the programs this test starts, and puts it back after.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const wchar_t* name, const wchar_t* value) : name_(name) {
+        wchar_t before[256];
+        const DWORD size = GetEnvironmentVariableW(name, before, 256);
+        if (size > 0 && size < 256) {
+            before_ = before;
+        }
+        SetEnvironmentVariableW(name, value);
+    }
+    ~EnvironmentVariable() { SetEnvironmentVariableW(name_, before_ ? before_->c_str() : nullptr); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const wchar_t* name_;
+    std::optional<std::wstring> before_;
+};
+
 TEST_F(BatchOnWindows, PrintsItsHelpAndVersion) {
-    const Outcome help = RunBatch({L"--help"}, dir);
-    EXPECT_EQ(help.status, 0u);
-    EXPECT_EQ(help.err, "");
-    EXPECT_EQ(help.out.rfind("Usage: staffmerge-batch [OPTION]... MASTER AD ZIEL\n", 0), 0u)
-        << help.out;
-    EXPECT_NE(help.out.find("  --unclaimed=FILE"), std::string::npos) << help.out;
+    // German in the portable locale the tests run in, English for an English one: the catalogue
+    // is inside the program.
+    const struct {
+        const wchar_t* locale;
+        std::string usage;
+        std::string option;
+    } languages[] = {
+        {L"C", "Aufruf: staffmerge-batch [OPTION]... MASTER AD ZIEL\n", "  --unclaimed=DATEI"},
+        {L"en_US.UTF-8", "Usage: staffmerge-batch [OPTION]... MASTER AD ZIEL\n",
+         "  --unclaimed=FILE"},
+    };
+    for (const auto& language : languages) {
+        const EnvironmentVariable messages(L"LC_MESSAGES", language.locale);
+        const Outcome help = RunBatch({L"--help"}, dir);
+        EXPECT_EQ(help.status, 0u);
+        EXPECT_EQ(help.err, "");
+        EXPECT_EQ(help.out.rfind(language.usage, 0), 0u) << help.out;
+        EXPECT_NE(help.out.find(language.option), std::string::npos) << help.out;
+    }
 
     const Outcome version = RunBatch({L"--version"}, dir);
     EXPECT_EQ(version.status, 0u);
@@ -234,14 +268,14 @@ TEST_F(BatchOnWindows, AReportNeverLandsOnAnotherFileOfTheRun) {
         std::string problem;
     } cases[] = {
         {{L"--unmatched", targetInCapitals},
-         "the report of --unmatched '" + Utf8(targetInCapitals) + "' is the same file as ZIEL '" +
-             Utf8(target) + "'\n"},
+         "der Bericht von --unmatched '" + Utf8(targetInCapitals) +
+             "' ist dieselbe Datei wie ZIEL '" + Utf8(target) + "'\n"},
         {{L"--unclaimed", adLink},
-         "the report of --unclaimed '" + Utf8(adLink) + "' is the same file as AD '" + Utf8(ownAd) +
-             "'\n"},
+         "der Bericht von --unclaimed '" + Utf8(adLink) + "' ist dieselbe Datei wie AD '" +
+             Utf8(ownAd) + "'\n"},
         {{L"--unmatched", report, L"--unclaimed", reportInCapitals},
-         "the report of --unclaimed '" + Utf8(reportInCapitals) +
-             "' is the same file as --unmatched '" + Utf8(report) + "'\n"},
+         "der Bericht von --unclaimed '" + Utf8(reportInCapitals) +
+             "' ist dieselbe Datei wie --unmatched '" + Utf8(report) + "'\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::wstring> arguments = c.options;

@@ -56,6 +56,31 @@ void WriteBytes(const std::filesystem::path& fileName, std::string_view bytes) {
     }
 }
 
+#if defined(_WIN32)
+// Shared with every kind of access, so that a test may look at a file the program under test holds
+// open, whatever that open shares: a file it made holds the right to delete it, which a reader
+// that does not share deleting is refused for.
+std::string ReadBytes(const std::filesystem::path& fileName) {
+    const HANDLE file = CreateFileW(fileName.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        throw std::runtime_error("cannot read " + fileName.string());
+    }
+    std::string bytes;
+    char buffer[65536];
+    DWORD got = 0;
+    bool read = true;
+    while ((read = ReadFile(file, buffer, sizeof(buffer), &got, nullptr) != 0) && got > 0) {
+        bytes.append(buffer, got);
+    }
+    CloseHandle(file);
+    if (!read) {
+        throw std::runtime_error("cannot read " + fileName.string());
+    }
+    return bytes;
+}
+#else
 std::string ReadBytes(const std::filesystem::path& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
@@ -65,6 +90,7 @@ std::string ReadBytes(const std::filesystem::path& fileName) {
     all << in.rdbuf();
     return all.str();
 }
+#endif
 
 bool Exists(const std::filesystem::path& fileName) {
 #if defined(_WIN32)
