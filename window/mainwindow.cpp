@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -171,7 +173,10 @@ void MainWindow::CreateControls(BackgroundJoin::Work joinWork) {
     summary_ = new QLabel(this);
     summary_->setObjectName("Summary");
     summary_->setContentsMargins(6, 0, 6, 0);
-    summary_->setFixedHeight(summary_->fontMetrics().height() + 6);
+    summary_->setFixedHeight(summary_->fontMetrics().lineSpacing() + kSummaryMargin);
+    // A long line is cut at the window's edge rather than widening the window past the screen;
+    // the tooltip says what is said of the columns in full.
+    summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     window->addWidget(summary_);
 
@@ -293,13 +298,18 @@ void MainWindow::ShowJoin() {
 }
 
 void MainWindow::ShowCounts(const QString& figures) {
-    QStringList parts;
-    for (const QString& part : {figures, LayoutNote(employeeLayout_, directoryLayout_)}) {
-        if (!part.isEmpty()) {
-            parts << part;
+    // The counts on a line, what is said of the columns on a line of its own below them: together
+    // they would run past the window's edge.
+    QStringList lines;
+    for (const QString& line : {figures, LayoutNote(employeeLayout_, directoryLayout_)}) {
+        if (!line.isEmpty()) {
+            lines << line;
         }
     }
-    summary_->setText(parts.join(QStringLiteral("    ")));
+    summary_->setText(lines.join(QLatin1Char('\n')));
+    summary_->setFixedHeight(static_cast<int>(std::max<qsizetype>(lines.size(), 1)) *
+                                 summary_->fontMetrics().lineSpacing() +
+                             kSummaryMargin);
     summary_->setToolTip(LayoutDetails(employeeLayout_, directoryLayout_));
 }
 

@@ -33,6 +33,8 @@ public:
     static constexpr QSize kOuterSize{1305, 751};
     static constexpr int kPanelHeight = 41;
     static constexpr int kEmployeeGridWidth = 386;
+    // Above and below the text of the line of counts, together.
+    static constexpr int kSummaryMargin = 6;
     // Places on the panel, which no layout changes.
     static constexpr QRect kEmployeeListEditPlace{10, 10, 236, 21};
     static constexpr QRect kDirectoryExportEditPlace{270, 10, 226, 21};

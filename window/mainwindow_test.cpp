@@ -469,8 +469,10 @@ TEST_F(WindowTest, ReadsExportsByTheirColumnNames) {
         EXPECT_FALSE(Click("Button1").seen);
         const auto* summary = Find<QLabel>("Summary");
         ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
-        EXPECT_TRUE(summary->text().endsWith(QString::fromUtf8(c.note)))
+        // On a line of its own below the counts, all of it shown.
+        EXPECT_TRUE(summary->text().endsWith(QLatin1Char('\n') + QString::fromUtf8(c.note)))
             << summary->text().toStdString();
+        EXPECT_GE(summary->height(), 2 * summary->fontMetrics().lineSpacing());
         QAbstractItemModel* directory = Model("Gitter2");
         EXPECT_EQ(directory->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
                   QString::fromUtf8(c.logonToolTip));
