@@ -25,7 +25,8 @@ size_t LineEnd(const char* bytes, size_t from, size_t size) {
 }
 
 // A line's text as it is cut into fields: without its line end and without any other CR, which
-// the line rules drop too. A copy, made only for the few lines that hold an odd number of quotes.
+// the line rules drop too. A copy, made only for a line with an odd number of quotes and the few
+// lines below it that may close its field.
 std::string LineAt(const char* bytes, size_t start, size_t end) {
     std::string line(bytes + start, end - start);
     std::erase(line, '\r');
