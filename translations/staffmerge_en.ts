@@ -543,7 +543,7 @@ the C or POSIX locale or when none is set.
         <source>
 Es gilt: %1 (%2)</source>
         <translation>
-Counts: %1 (%2)</translation>
+The entry that counts: %1 (%2)</translation>
     </message>
     <message>
         <source>Aktives Konto ohne Mitarbeiter</source>
