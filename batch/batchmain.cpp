@@ -226,12 +226,12 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
                                  {directory, layouts.directoryExport.headerLine},
                                  *options.unmatchedReport, run, streams);
         }
+        const AccountStatusColumns status = AccountStatusColumnsOf(layouts.directoryExport);
         if (options.unclaimedReport) {
             WriteUnclaimedReport(directory, results, *options.unclaimedReport, run, streams,
-                                 AccountStatusColumnsOf(layouts.directoryExport));
+                                 status);
         }
-        if (const AccountStatusColumns status = AccountStatusColumnsOf(layouts.directoryExport);
-            status.SaysEnabled()) {
+        if (options.summary) {
             enabledUnclaimed = EnabledUnclaimedCount(directory, results, status);
         }
     } catch (const ColumnNotFoundError& error) {

@@ -163,10 +163,10 @@ AccountState AccountStateOfRow(const StringTable& directory, int row,
     return AccountStateOf(directory.Cell(status.enabled, row), status.enabledAsControlFlags);
 }
 
-int EnabledUnclaimedCount(const StringTable& directory, const JoinResults& results,
-                          const AccountStatusColumns& status) {
+std::optional<int> EnabledUnclaimedCount(const StringTable& directory, const JoinResults& results,
+                                         const AccountStatusColumns& status) {
     if (!status.SaysEnabled()) {
-        return 0;
+        return std::nullopt;
     }
     int count = 0;
     for (int row = 1; row < directory.RowCount(); ++row) {

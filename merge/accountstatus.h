@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,9 +39,10 @@ struct AccountStatusColumns {
                                              const AccountStatusColumns& status);
 
 // How many directory rows no employee claims whose accounts are enabled: leavers who can still
-// sign in, what an audit asks for.
-[[nodiscard]] int EnabledUnclaimedCount(const StringTable& directory, const JoinResults& results,
-                                        const AccountStatusColumns& status);
+// sign in, what an audit asks for. Nothing when the export does not say which accounts are.
+[[nodiscard]] std::optional<int> EnabledUnclaimedCount(const StringTable& directory,
+                                                       const JoinResults& results,
+                                                       const AccountStatusColumns& status);
 
 // The words the reports and the window use for a state, empty for kUnknown.
 [[nodiscard]] std::string_view AccountStateWord(AccountState state);

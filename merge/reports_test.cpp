@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "layout/columns.h"
@@ -34,7 +35,7 @@ protected:
     }
 
     testsupport::TempDir dir;
-    int enabledUnclaimed = -1;
+    std::optional<int> enabledUnclaimed;
     StringTable employees{columns::kEmployeeColumns};
     StringTable directory{columns::kDirectoryColumns};
 };
@@ -68,6 +69,8 @@ TEST_F(ReportsTest, ListTheLeftOutInTheirOrderWrittenAsTheMergedFileWritesFields
               "x;;;;;;;;;;;;;;;;\r\n"
               "y;anna;;;;;;;;Alt;;;;;;;\r\n"
               "\"Svc; Backup\";svc-backup;;;;;;;;;;;;;backup@x.de;;\r\n");
+    // An export in the fixed layout says nothing of which accounts may sign in: no count.
+    EXPECT_EQ(enabledUnclaimed, std::nullopt);
 }
 
 TEST_F(ReportsTest, HoldTheirHeaderOnlyWhenNothingIsLeftOver) {

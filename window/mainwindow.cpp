@@ -290,11 +290,7 @@ void MainWindow::ShowJoin() {
         RowMarks::OfEmployees(join, directory_, status, directoryLayout_.headerLine));
     directoryModel_->SetMarks(
         RowMarks::OfDirectory(join, directory_, directoryLayout_.headerLine, status));
-    std::optional<int> enabledUnclaimed;
-    if (status.SaysEnabled()) {
-        enabledUnclaimed = EnabledUnclaimedCount(directory_, *join, status);
-    }
-    ShowCounts(SummaryText(*join, enabledUnclaimed));
+    ShowCounts(SummaryText(*join, EnabledUnclaimedCount(directory_, *join, status)));
 }
 
 void MainWindow::ShowCounts(const QString& figures) {
