@@ -30,6 +30,12 @@ struct Portable {
         return std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
     }
 
+    // The first of three bytes.
+    static const char* FindAnyOf(const char* /*floor*/, const char* at, const char* end, char a,
+                                 char b, char c) {
+        return std::find_if(at, end, [=](char x) { return x == a || x == b || x == c; });
+    }
+
     // The first quote that is directly followed by `separator`, both before `end`.
     static const char* FindQuoteBefore(const char* /*floor*/, const char* at, const char* end,
                                        char separator) {
@@ -60,6 +66,18 @@ struct Wide {
         const __m128i cr = _mm_set1_epi8('\r');
         return Find(floor, at, end, [lf, cr](__m128i bytes) {
             return _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
+        });
+    }
+
+    static const char* FindAnyOf(const char* floor, const char* at, const char* end, char a, char b,
+                                 char c) {
+        const __m128i wantedA = _mm_set1_epi8(a);
+        const __m128i wantedB = _mm_set1_epi8(b);
+        const __m128i wantedC = _mm_set1_epi8(c);
+        return Find(floor, at, end, [=](__m128i bytes) {
+            return _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, wantedA), _mm_cmpeq_epi8(bytes, wantedB)),
+                _mm_cmpeq_epi8(bytes, wantedC));
         });
     }
 

@@ -28,6 +28,9 @@ TEST(WideScan, FindsWhatThePortableScanFinds) {
                     ASSERT_EQ(scan::Best::FindLineBreak(floor, a, e),
                               scan::Portable::FindLineBreak(floor, a, e))
                         << bytes << " at " << at << " end " << end;
+                    ASSERT_EQ(scan::Best::FindAnyOf(floor, a, e, '"', '\n', ';'),
+                              scan::Portable::FindAnyOf(floor, a, e, '"', '\n', ';'))
+                        << bytes << " at " << at << " end " << end;
                     ASSERT_EQ(scan::Best::FindQuoteBefore(floor, a, e, ';'),
                               scan::Portable::FindQuoteBefore(floor, a, e, ';'))
                         << bytes << " at " << at << " end " << end;
