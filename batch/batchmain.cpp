@@ -222,8 +222,7 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
              .findNearMisses = options.unmatchedReport.has_value() || options.summary});
         WriteCommand(employees, directory, results, options.mergedFile, streams);
         if (options.unmatchedReport) {
-            WriteUnmatchedReport(employees, results,
-                                 {directory, layouts.directoryExport.headerLine},
+            WriteUnmatchedReport(employees, results, {directory, layouts.directoryExport.lines},
                                  *options.unmatchedReport, run, streams);
         }
         const AccountStatusColumns status = AccountStatusColumnsOf(layouts.directoryExport);

@@ -4,6 +4,7 @@
 
 #include "layout/headerroles.h"
 #include "texts/translated.h"
+#include "texttools/csvreader.h"
 #include "texttools/textencoding.h"
 
 namespace staffmerge {
@@ -31,16 +32,60 @@ size_t NextLineStart(std::string_view text, size_t start) {
     return lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
 }
 
-// A header line cut at one separator, and the columns it names.
+// A header line read at one separator, and the columns it names.
 struct HeaderReading {
     char separator = kSeparator;
     HeaderNames names;
     std::vector<RoleColumn> roles;
 };
 
-HeaderReading ReadingAt(std::string_view header, char separator, InputFile input,
+// So many bytes of a file are enough to read any header this program looks at and the row below.
+constexpr size_t kBytesOfFirstRecords = size_t{1} << 20;
+
+// The header that starts at byte `start` and the row below it, read at `separator` as the rows
+// of a file read by name are read, on a copy: the names, how many fields each has, and how many
+// ';' each holds outside quoted fields.
+struct FirstRecords {
+    HeaderNames names;
+    size_t headerFields = 0;
+    size_t headerSemicolons = 0;
+    size_t rowFields = 0;
+    size_t rowSemicolons = 0;
+};
+
+size_t SemicolonsOutsideQuotes(const CsvReader& reader) {
+    if (reader.Fields().empty()) {
+        return 0;
+    }
+    size_t count = 0;
+    for (size_t field = 0; field < reader.Fields().size(); ++field) {
+        if (!reader.Quoted(field)) {
+            const std::string_view value = reader.Fields()[field];
+            count += static_cast<size_t>(std::count(value.begin(), value.end(), kSeparator));
+        }
+    }
+    return count;
+}
+
+FirstRecords FirstRecordsAt(std::string_view text, size_t start, char separator) {
+    std::string copy(text.substr(std::min(start, text.size()), kBytesOfFirstRecords));
+    CsvReader reader(copy.data(), copy.size(), separator, kMostHeaderColumns);
+    FirstRecords first;
+    if (reader.Next()) {
+        first.names = HeaderNamesOf(reader.Fields());
+        first.headerFields = reader.FieldCount();
+        first.headerSemicolons = SemicolonsOutsideQuotes(reader);
+    }
+    if (reader.Next()) {
+        first.rowFields = reader.FieldCount();
+        first.rowSemicolons = SemicolonsOutsideQuotes(reader);
+    }
+    return first;
+}
+
+HeaderReading ReadingAt(HeaderNames names, char separator, InputFile input,
                         const ColumnRules& rules) {
-    HeaderReading reading{separator, HeaderNamesOf(header, separator), {}};
+    HeaderReading reading{separator, std::move(names), {}};
     reading.roles = RoleColumnsOf(reading.names, input, rules);
     return reading;
 }
@@ -50,25 +95,25 @@ bool MovesAFile(const HeaderReading& reading) {
     return reading.names.shown.size() > 1 && MovesOffTheFixedLayout(reading.roles);
 }
 
-// The header cut at ';', unless it holds none and, cut at another separator, names the logon
-// column, or by the sign-in name moves the file off the fixed layout; and the row below it does
-// not hold more ';' than that separator, as a title line above rows cut at ';' would.
-HeaderReading ReadingOf(std::string_view header, std::string_view firstRow, InputFile input,
+// The header read at ';', unless, read at another separator, it holds that one and no ';'
+// outside quotes and names the logon column, or by the sign-in name moves the file off the fixed
+// layout; and the row below it does not hold more ';' than that separator, as a title line above
+// rows cut at ';' would. A separator inside a quoted field counts for nothing, and which fields
+// are quoted is seen as the other separator reads them: "a","b;c" is cut at ','.
+HeaderReading ReadingOf(std::string_view text, size_t start, InputFile input,
                         const ColumnRules& rules) {
-    if (header.find(kSeparator) == std::string_view::npos) {
-        for (const char separator : kOtherSeparators) {
-            if (header.find(separator) == std::string_view::npos ||
-                std::count(firstRow.begin(), firstRow.end(), separator) <
-                    std::count(firstRow.begin(), firstRow.end(), kSeparator)) {
-                continue;
-            }
-            HeaderReading reading = ReadingAt(header, separator, input, rules);
-            if (NamesLogonColumn(reading.roles) || MovesAFile(reading)) {
-                return reading;
-            }
+    for (const char separator : kOtherSeparators) {
+        FirstRecords other = FirstRecordsAt(text, start, separator);
+        if (other.headerFields <= 1 || other.headerSemicolons > 0 ||
+            other.rowFields - std::min<size_t>(other.rowFields, 1) < other.rowSemicolons) {
+            continue;
+        }
+        HeaderReading reading = ReadingAt(std::move(other.names), separator, input, rules);
+        if (NamesLogonColumn(reading.roles) || MovesAFile(reading)) {
+            return reading;
         }
     }
-    return ReadingAt(header, kSeparator, input, rules);
+    return ReadingAt(FirstRecordsAt(text, start, kSeparator).names, kSeparator, input, rules);
 }
 
 // Each role's column in its place, the file's other columns in the places left, in their order.
@@ -190,18 +235,18 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
     std::string_view header = LineAt(text, markSize);
     size_t headerStart = 0;
     const size_t next = NextLineStart(text, markSize);
-    HeaderReading reading = ReadingOf(header, LineAt(text, next), input, rules);
+    HeaderReading reading = ReadingOf(text, markSize, input, rules);
     if (header.starts_with(kTypeLine)) {
         // The type line is PowerShell's only when a header follows it; otherwise it is the
         // header row, as the first line of a file always is.
-        HeaderReading below =
-            ReadingOf(LineAt(text, next), LineAt(text, NextLineStart(text, next)), input, rules);
+        HeaderReading below = ReadingOf(text, next, input, rules);
         if (NamesAnyRole(below.roles)) {
             headerStart = next;
             header = LineAt(text, next);
             reading = std::move(below);
         }
     }
+    layout.headerNames = reading.names.shown;
 
     if (rules.rule == ColumnRule::kByPosition) {
         // Asked for, the fixed layout is taken as it stands: cut at ';', every line a row.
@@ -225,6 +270,12 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
     layout.headerStart = headerStart;
     layout.headerLine = headerStart > 0 ? 2 : 1;
     layout.byName = rules.rule == ColumnRule::kByName || namedOnCommandLine || MovesAFile(reading);
+    layout.lines = RecordLines(layout.headerLine);
+    layout.quotedAsWritten = layout.byName || layout.separator != kSeparator;
+    if (layout.quotedAsWritten) {
+        // The mark is no part of the header's first name, nor of the header row.
+        layout.headerStart = std::max(layout.headerStart, markSize);
+    }
     if (!layout.byName) {
         if (layout.separator == kSeparator) {
             RemarkOnLinesOfOneField(layout, text, std::max(headerStart, markSize), header, input);
@@ -235,11 +286,6 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
         PlacesOf(reading.roles, input, static_cast<int>(reading.names.shown.size()), tableColumns);
     MarkUnnamedColumns(reading.roles, layout.fileColumnOf, reading.names);
     layout.roles = std::move(reading.roles);
-    if (!layout.fileColumnOf.empty()) {
-        // The header row is a new one: it loses the mark, which would otherwise stick to the name
-        // of whichever column lands first.
-        layout.headerStart = std::max(layout.headerStart, markSize);
-    }
     return layout;
 }
 

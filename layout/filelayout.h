@@ -8,6 +8,7 @@
 
 #include "errors/error.h"
 #include "layout/columnroles.h"
+#include "layout/recordlines.h"
 #include "texttools/fileformat.h"
 
 namespace staffmerge {
@@ -62,7 +63,14 @@ struct FileLayout {
     size_t headerStart = 0;
     // The line of the file that holds the header, counting from 1.
     int headerLine = 1;
+    // The line each row starts on; the loader adds the records written over several lines.
+    RecordLines lines;
     bool byName = false;
+    // Read as the tools that quote fields write them (CsvReader): a file read by name, or cut at
+    // another separator than ';'. A file in the fixed layout is cut with NextField, line by line.
+    bool quotedAsWritten = false;
+    // The header's names as they were read, at most the first 1,024.
+    std::vector<std::string> headerNames;
     // For each table column, the file's column it takes, or -1 for none: its cells stay empty.
     // Empty when the table's columns are the file's first ones, in order.
     std::vector<int> fileColumnOf;

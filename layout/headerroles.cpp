@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "texttools/nextfield.h"
+#include "layout/columns.h"
 
 namespace staffmerge {
 namespace {
 
-// A header line may be any line of any length, a whole file of separators even: only so many of
-// its names are looked at, and only so much of each, far more than any directory tool writes.
-constexpr size_t kMostHeaderColumns = 1024;
 constexpr size_t kLongestHeaderName = 256;
 
 const NamedColumn* NamedFor(const ColumnRules& rules, InputFile input, const ColumnRole& role) {
@@ -54,13 +51,31 @@ bool OffItsPlace(const RoleColumn& found) {
     return Named(found) && found.taken.column != found.role->column;
 }
 
+// An export whose header has the logon name and two or more contact columns at their fixed places
+// is in the fixed layout, whatever it calls its other columns: a column left free there that is
+// called "Telefon" holds some other number, not the one the contact columns already place.
+bool HoldsTheFixedLayout(const std::vector<RoleColumn>& roles) {
+    const RoleColumn& logon = roles.front();
+    if (!Named(logon) || logon.bySignInName || OffItsPlace(logon)) {
+        return false;
+    }
+    const auto contactsAtPlace =
+        std::count_if(roles.begin() + 1, roles.end(), [](const RoleColumn& r) {
+            return r.role->merged && r.role->column >= columns::kFirstContact && Named(r) &&
+                   !OffItsPlace(r);
+        });
+    return contactsAtPlace >= 2;
+}
+
 }  // namespace
 
-HeaderNames HeaderNamesOf(std::string_view header, char separator) {
+HeaderNames HeaderNamesOf(std::span<const std::string_view> fields) {
+    // A separator that closes the line adds no name: "SamAccountName;" is a single name still.
+    while (!fields.empty() && fields.back().empty()) {
+        fields = fields.first(fields.size() - 1);
+    }
     HeaderNames names;
-    std::string_view field;
-    while (!header.empty() && names.shown.size() < kMostHeaderColumns) {
-        NextField(header, separator, field);
+    for (const std::string_view field : fields.first(std::min(fields.size(), kMostHeaderColumns))) {
         names.shown.emplace_back(field.substr(0, kLongestHeaderName));
         names.comparable.push_back(ComparableHeaderName(names.shown.back()));
     }
@@ -103,6 +118,9 @@ bool NamesAnyRole(const std::vector<RoleColumn>& roles) {
 }
 
 bool MovesOffTheFixedLayout(const std::vector<RoleColumn>& roles) {
+    if (HoldsTheFixedLayout(roles)) {
+        return false;
+    }
     const RoleColumn& logon = roles.front();
     if (NamesLogonColumn(roles) && OffItsPlace(logon)) {
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,12 @@ struct HeaderNames {
     std::vector<std::string> comparable;
 };
 
-[[nodiscard]] HeaderNames HeaderNamesOf(std::string_view header, char separator);
+// A header line may be any line of any length, a whole file of separators even: only so many of
+// its names are looked at, and only so much of each, far more than any directory tool writes.
+inline constexpr size_t kMostHeaderColumns = 1024;
+
+// The names of a header record's fields, as read.
+[[nodiscard]] HeaderNames HeaderNamesOf(std::span<const std::string_view> fields);
 
 // Where the header names each role of `input`, in the order of RolesOf. A role whose name stands
 // at the role's place in the fixed layout takes that column, whatever other columns carry its

@@ -4,8 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "layout/headerroles.h"
-#include "loading/quotedlinebreaks.h"
+#include "loading/quotedrows.h"
 #include "loading/tableloader.h"
 #include "loading/typenamevalues.h"
 #include "texts/translated.h"
@@ -15,36 +14,21 @@ namespace staffmerge {
 
 namespace {
 
-// The layout of a file's text. Read by name, a value that runs over line ends is made one line,
-// as the tool that wrote it meant, and that is said.
-FileLayout LayoutOfText(SourceText& text, InputFile input, const StringTable& table,
+// The layout of a file's text, decided on its first lines.
+FileLayout LayoutOfText(const SourceText& text, InputFile input, const StringTable& table,
                         const ColumnRules& rules, const std::filesystem::path& fileName) {
-    const std::string_view bytes(text.bytes.Data(), text.size);
-    FileLayout layout = LayoutOf(bytes, input, table.ColumnCount(), rules, fileName);
-    if (!layout.byName) {
-        // Files in the fixed layout stay line by line, as they always were.
-        return layout;
+    return LayoutOf(std::string_view(text.bytes.Data(), text.size), input, table.ColumnCount(),
+                    rules, fileName);
+}
+
+// The rows of a file: one a line, cut with the fixed layout's rules, in `pieces` pieces alongside
+// each other; or read as the tool that quoted its fields wrote them, one record after the other.
+RowBlock RowsOf(SourceText text, const StringTable& table, int pieces, FileLayout& layout,
+                const std::filesystem::path& fileName) {
+    if (layout.quotedAsWritten) {
+        return ReadQuotedRows(std::move(text), table.ColumnCount(), layout, fileName);
     }
-    const size_t headerEnd = std::min(bytes.find('\n', layout.headerStart), bytes.size());
-    const std::vector<int> columns = BlankLineBreaksInQuotedFields(
-        text.bytes.Data(), std::min(headerEnd + 1, text.size), text.size, layout.separator);
-    if (columns.empty()) {
-        return layout;
-    }
-    std::string_view header = bytes.substr(layout.headerStart, headerEnd - layout.headerStart);
-    if (header.ends_with('\r')) {
-        header.remove_suffix(1);
-    }
-    const HeaderNames names = HeaderNamesOf(header, layout.separator);
-    for (const int column : columns) {
-        const std::string name =
-            static_cast<size_t>(column) < names.shown.size() ? names.shown[column] : "";
-        layout.remarks.push_back(
-            WithArguments(Translated("Loading", "Zeilenumbrüche in %1 als Leerzeichen gelesen"),
-                          {DescribedColumn(HeaderColumn{column, name})}));
-    }
-    text = SourceTextOf(std::move(text.bytes), fileName, text.markEvery);
-    return layout;
+    return SplitIntoRows(std::move(text), table.ColumnCount(), pieces, layout);
 }
 
 // Read by name, a column the merge takes that holds type names instead of values is said.
@@ -81,8 +65,8 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
     {
         WorkerThread splitter([&] {
             const int pieces = 1;  // the other core reads the export meanwhile
-            employeeRows.emplace(SplitIntoRows(std::move(employeeList), employees.ColumnCount(),
-                                               pieces, layouts.employeeList, employeeListFile));
+            employeeRows.emplace(RowsOf(std::move(employeeList), employees, pieces,
+                                        layouts.employeeList, employeeListFile));
         });
         try {
             directoryExport.emplace(ReadSourceFile(directoryExportFile, calls));
@@ -98,8 +82,8 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
     layouts.directoryExport = LayoutOfText(*directoryExport, InputFile::kDirectoryExport, directory,
                                            rules, directoryExportFile);
     const int pieces = PiecesFor(directoryExport->size);
-    put(SplitIntoRows(std::move(*directoryExport), directory.ColumnCount(), pieces,
-                      layouts.directoryExport, directoryExportFile),
+    put(RowsOf(std::move(*directoryExport), directory, pieces, layouts.directoryExport,
+               directoryExportFile),
         directory, layouts.directoryExport);
     return layouts;
 }

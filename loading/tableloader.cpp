@@ -97,11 +97,9 @@ std::vector<Piece> CutIntoPieces(const SourceText& text, int pieces) {
 // them.
 class LineCutter {
 public:
-    LineCutter(const FileLayout& layout, int columns, const std::filesystem::path& fileName)
+    LineCutter(const FileLayout& layout, int columns)
         : separator_(layout.separator),
           fileColumnOf_(layout.fileColumnOf),
-          headerLine_(layout.headerLine),
-          fileName_(fileName),
           cells_(static_cast<size_t>(columns)) {
         if (!fileColumnOf_.empty()) {
             const int last = *std::max_element(fileColumnOf_.begin(), fileColumnOf_.end());
@@ -110,7 +108,7 @@ public:
     }
 
     // The cells of table row `row`.
-    std::span<const std::string_view> Cut(std::string_view line, int row) {
+    std::span<const std::string_view> Cut(std::string_view line) {
         if (fileColumnOf_.empty()) {
             // Every column is cut, so a short line leaves empty cells and surplus fields are
             // ignored.
@@ -124,57 +122,30 @@ public:
                     from < 0 ? line.substr(0, 0) : fileCells_[static_cast<size_t>(from)];
             }
         }
-        if (separator_ != kSeparator) {
-            RefuseCellsTheWrittenFilesCannotHold(row);
-        }
         return cells_;
     }
 
 private:
-    // Files are written with ';' between fields and quotes that are never escaped: a field that
-    // holds a quote followed by ';' would end there when the file is read back, and the line
-    // would have a field too many. Such a field cannot come from a file cut at ';', which ends a
-    // quoted field at the first such pair, but it can from one cut at tabs or commas. It is
-    // refused at Read, before anything is written, rather than written into a broken line.
-    void RefuseCellsTheWrittenFilesCannotHold(int row) const {
-        static constexpr char kQuoteThenSeparator[] = {kQuote, kSeparator, '\0'};
-        for (const std::string_view cell : cells_) {
-            if (cell.find(kQuoteThenSeparator) != std::string_view::npos) {
-                throw Error(
-                    fileName_,
-                    WithArguments(Translated("Loading",
-                                             "Zeile %1: ein Feld enthält %2, das sich im "
-                                             "Ergebnis nicht schreiben lässt"),
-                                  {std::to_string(row + headerLine_), kQuoteThenSeparator}));
-            }
-        }
-    }
-
     char separator_;
     const std::vector<int>& fileColumnOf_;
-    int headerLine_;
-    const std::filesystem::path& fileName_;
     std::vector<std::string_view> fileCells_;
     std::vector<std::string_view> cells_;
 };
 
 template <typename StoreRow>
-void SplitLines(char* bytes, size_t size, int columns, int firstRow, const FileLayout& layout,
-                const std::filesystem::path& fileName, StoreRow storeRow) {
+void SplitLines(char* bytes, size_t size, int columns, const FileLayout& layout,
+                StoreRow storeRow) {
     LineReader lines(bytes, size);
-    LineCutter cutter(layout, columns, fileName);
+    LineCutter cutter(layout, columns);
     std::string_view line;
-    int row = firstRow;
     while (lines.Next(line)) {
-        storeRow(line, cutter.Cut(line, row++));
+        storeRow(line, cutter.Cut(line));
     }
 }
 
-void SplitPiece(RowBlock& block, const Piece& piece, const FileLayout& layout,
-                const std::filesystem::path& fileName) {
+void SplitPiece(RowBlock& block, const Piece& piece, const FileLayout& layout) {
     int row = piece.firstRow;
-    SplitLines(block.Bytes() + piece.begin, piece.end - piece.begin, block.Columns(),
-               piece.firstRow, layout, fileName,
+    SplitLines(block.Bytes() + piece.begin, piece.end - piece.begin, block.Columns(), layout,
                [&](std::string_view, std::span<const std::string_view> cells) {
                    block.SetRow(row++, cells);
                });
@@ -231,15 +202,14 @@ int PiecesFor(size_t textSize) {
     return std::min(cores, worthIt);
 }
 
-RowBlock SplitIntoRows(SourceText text, int columns, int pieces, const FileLayout& layout,
-                       const std::filesystem::path& fileName) {
+RowBlock SplitIntoRows(SourceText text, int columns, int pieces, const FileLayout& layout) {
     const int skipped = std::min(layout.headerLine - 1, text.lines);
     const int rows = text.lines - skipped;
     RowBlock block(std::move(text.bytes), columns, static_cast<size_t>(rows));
     if (text.size > RowBlock::kMaxBytesForSetRow) {
         // Beyond 4 GiB the block counts offsets per chunk of rows, which it makes as rows come.
-        SplitLines(block.Bytes() + layout.headerStart, text.size - layout.headerStart, columns, 0,
-                   layout, fileName,
+        SplitLines(block.Bytes() + layout.headerStart, text.size - layout.headerStart, columns,
+                   layout,
                    [&block](std::string_view line, std::span<const std::string_view> cells) {
                        block.AddRow(line, cells);
                    });
@@ -251,19 +221,17 @@ RowBlock SplitIntoRows(SourceText text, int columns, int pieces, const FileLayou
     // The last piece is split on this thread, the others alongside it.
     std::vector<std::unique_ptr<WorkerThread>> workers;
     for (size_t i = 0; i + 1 < cut.size(); ++i) {
-        workers.push_back(
-            std::make_unique<WorkerThread>([&block, &layout, &fileName, piece = cut[i]] {
-                SplitPiece(block, piece, layout, fileName);
-            }));
+        workers.push_back(std::make_unique<WorkerThread>(
+            [&block, &layout, piece = cut[i]] { SplitPiece(block, piece, layout); }));
     }
     std::exception_ptr lastPieceFailure;
     try {
-        SplitPiece(block, cut.back(), layout, fileName);
+        SplitPiece(block, cut.back(), layout);
     } catch (...) {
         lastPieceFailure = std::current_exception();
     }
-    // Waited for in the order of their lines, so a refused line is the file's first bad one, as a
-    // walk from the top would find, however many pieces the text was cut in.
+    // Waited for in the order of their lines, so a failure is the first piece's, as a walk from
+    // the top would find it.
     for (const auto& worker : workers) {
         worker->Wait();
     }

@@ -42,15 +42,12 @@ inline constexpr size_t kLinesPerMark = size_t{1} << 14;
 // than a few megabytes, whose cutting would cost more than it gains.
 [[nodiscard]] int PiecesFor(size_t textSize);
 
-// Cuts the text's lines into `columns` fields each, one row a line, as `layout` says: its
-// separator, the lines before its header left out, each column from the file's column it names.
-// The text is cut into up to `pieces` pieces at marked line starts, each split on a thread of its
-// own; the rows are the same for any number of pieces. A file cut at another separator than ';'
-// whose row holds a field with a quote followed by ';' is an Error naming `fileName` and the first
-// such line, for any number of pieces: no file this program writes could hold that field.
+// Cuts the text's lines into `columns` fields each with NextField, one row a line, as `layout`
+// says: its separator, the lines before its header left out, each column from the file's column
+// it names. The text is cut into up to `pieces` pieces at marked line starts, each split on a
+// thread of its own; the rows are the same for any number of pieces.
 [[nodiscard]] RowBlock SplitIntoRows(SourceText text, int columns, int pieces,
-                                     const FileLayout& layout = {},
-                                     const std::filesystem::path& fileName = {});
+                                     const FileLayout& layout = {});
 
 // Puts the rows into rows 0, 1, ... of the table and sets its row count to their number. The
 // table changes only here, once its file has been read and split whole: a failure before this

@@ -203,27 +203,5 @@ TEST(SplitIntoRows, PiecesGiveTheRowsOfOnePlainWalk) {
     }
 }
 
-// The pieces are split alongside each other, so a later piece may meet its bad line first; the
-// error still names the file's first one, as a walk from the top would.
-TEST(SplitIntoRows, RefusedFieldNamesTheFirstBadLineWhateverThePieces) {
-    std::string bytes = "F,N,L\n";
-    for (int line = 2; line <= 12; ++line) {
-        bytes += line == 3 || line == 7 || line == 11 ? "a,\"b\";c,d\n" : "a,b,c\n";
-    }
-    FileLayout layout;
-    layout.separator = ',';
-    for (const size_t markEvery : {1, 2, 3}) {
-        for (const int pieces : {1, 2, 3, 4, 12}) {
-            EXPECT_TRUE(testsupport::ThrowsError(
-                [&] {
-                    (void)SplitIntoRows(SourceTextOf(BufferOf(bytes), "f", markEvery), 3, pieces,
-                                        layout, "f");
-                },
-                "f", "Zeile 3: ein Feld enthält \";, das sich im Ergebnis nicht schreiben lässt"))
-                << "marks every " << markEvery << " lines, " << pieces << " pieces";
-        }
-    }
-}
-
 }  // namespace
 }  // namespace staffmerge

@@ -58,7 +58,7 @@ protected:
         if (miss == nullptr) {
             return "";
         }
-        const NearMissText text = DescribeNearMiss(*miss, directory, 1);
+        const NearMissText text = DescribeNearMiss(*miss, directory, RecordLines());
         return std::string(text.lead) + std::string(text.logon) + text.rest;
     }
 
@@ -174,10 +174,10 @@ TEST_F(NearMissTest, LinesCountFromTheHeaderOfTheFile) {
         ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
     join = Join(employees, directory);
     ASSERT_NE(join.NearMissesFound().Of(1), nullptr);
-    EXPECT_EQ(DescribeNearMiss(*join.NearMissesFound().Of(1), directory,
-                               layouts.directoryExport.headerLine)
-                  .rest,
-              ", Zeile 4, nur Gross-/Kleinschreibung");
+    EXPECT_EQ(
+        DescribeNearMiss(*join.NearMissesFound().Of(1), directory, layouts.directoryExport.lines)
+            .rest,
+        ", Zeile 4, nur Gross-/Kleinschreibung");
 }
 
 TEST_F(NearMissTest, TheReportKeepsItsGermanWordsWhereTheUserReadsEnglish) {
@@ -192,7 +192,7 @@ TEST_F(NearMissTest, TheReportKeepsItsGermanWordsWhereTheUserReadsEnglish) {
     const testsupport::SpokenLanguage english(Language::kEnglish);
     const auto words = [&](int row, HintWords language) {
         const NearMissText text =
-            DescribeNearMiss(*join.NearMissesFound().Of(row), directory, 1, language);
+            DescribeNearMiss(*join.NearMissesFound().Of(row), directory, RecordLines(), language);
         return text.lead + std::string(text.logon) + text.rest;
     };
     EXPECT_EQ(words(1, HintWords::kReport),

@@ -45,11 +45,11 @@ std::string RelaxationNames(Relaxations relaxations, HintWords words) {
     return text;
 }
 
-NearMissText DescribeNearMiss(const NearMiss& miss, const StringTable& directory, int headerLine,
-                              HintWords words) {
+NearMissText DescribeNearMiss(const NearMiss& miss, const StringTable& directory,
+                              const RecordLines& lines, HintWords words) {
     std::string rest = WithArguments(
         Words(words, STAFFMERGE_TEXT("Hints", ", Zeile %1, nur %2")),
-        {std::to_string(miss.entryRow + headerLine), RelaxationNames(miss.relaxations, words)});
+        {std::to_string(lines.LineOf(miss.entryRow)), RelaxationNames(miss.relaxations, words)});
     if (miss.othersCount == 1) {
         rest += Words(words, STAFFMERGE_TEXT("Hints", ", und 1 weiterer"));
     } else if (miss.othersCount > 1) {

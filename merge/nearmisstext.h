@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "layout/recordlines.h"
 #include "merge/nearmisses.h"
 #include "tablestore/stringtable.h"
 
@@ -23,9 +24,10 @@ struct NearMissText {
 // user's, where the window shows it.
 enum class HintWords { kReport, kUserLanguage };
 
-// For an entry of `directory` whose header row 0 is line `headerLine` of the file.
+// For an entry of `directory`, whose rows start on the lines `lines` says.
 [[nodiscard]] NearMissText DescribeNearMiss(const NearMiss& miss, const StringTable& directory,
-                                            int headerLine, HintWords words = HintWords::kReport);
+                                            const RecordLines& lines,
+                                            HintWords words = HintWords::kReport);
 
 // The relaxations' names, e.g. "Gross-/Kleinschreibung und Domain (DOMAIN\user)".
 [[nodiscard]] std::string RelaxationNames(Relaxations relaxations,

@@ -18,11 +18,11 @@ namespace staffmerge {
 // IoError, and SameFileError before opening a file that is another of `run`'s, which must hold the
 // report; the tables are never changed.
 
-// The export a report's hints name entries of: its table, and the line of its file that holds
-// the header row 0 (1 unless a line before it was left out).
+// The export a report's hints name entries of: its table, and the line of its file each row
+// starts on.
 struct HintSource {
     const StringTable& directory;
-    int headerLine = 1;
+    RecordLines lines = {};
 };
 
 // The employee list's column names and "Hinweis", then every unmatched employee row's three

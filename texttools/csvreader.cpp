@@ -53,6 +53,7 @@ bool CsvReader::Next() {
         return false;
     }
     kept_.clear();
+    quoted_.clear();
     fieldCount_ = 0;
     firstLine_ = line_;
     const size_t start = at_;
@@ -62,6 +63,7 @@ bool CsvReader::Next() {
             ReadField(at, static_cast<int>(std::min<size_t>(fieldCount_, INT32_MAX)));
         if (kept_.size() < mostFields_) {
             kept_.push_back(field.value);
+            quoted_.push_back(field.quoted ? 1 : 0);
         }
         ++fieldCount_;
         at = field.end;
@@ -97,7 +99,7 @@ CsvReader::Field CsvReader::ReadField(size_t at, int column) {
             const std::string_view value =
                 extent.changes ? Unescaped(at + 1, extent.closingQuote)
                                : Stripped(bytes_ + at + 1, bytes_ + extent.closingQuote);
-            return Field{value, extent.end};
+            return Field{value, extent.end, true};
         }
         // Read so, the quote would take the lines below it into this field, or end it before
         // other bytes of it: it is an ordinary byte instead.

@@ -48,6 +48,8 @@ public:
 
     // The record's first fields, at most `mostFields`.
     [[nodiscard]] std::span<const std::string_view> Fields() const { return kept_; }
+    // Whether kept field `field` was a quoted one.
+    [[nodiscard]] bool Quoted(size_t field) const { return quoted_[field] != 0; }
     // How many fields the record has, those not kept counted too.
     [[nodiscard]] size_t FieldCount() const noexcept { return fieldCount_; }
     // The record's bytes as they now are, from its first to the last before its line end.
@@ -66,6 +68,7 @@ private:
     struct Field {
         std::string_view value;
         size_t end;  // the separator, line end or end of the bytes that ended it
+        bool quoted = false;
     };
     struct QuotedExtent;
     [[nodiscard]] Field ReadField(size_t at, int column);
@@ -81,6 +84,7 @@ private:
     size_t at_ = 0;
     int line_ = 0;
     std::vector<std::string_view> kept_;
+    std::vector<char> quoted_;
     size_t fieldCount_ = 0;
     std::string_view record_;
     int firstLine_ = 0;

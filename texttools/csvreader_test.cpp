@@ -120,13 +120,15 @@ TEST(CsvReader, AStrayQuoteIsAnOrdinaryByteAndSwallowsNoLine) {
 }
 
 TEST(CsvReader, KeepsOnlyTheFieldsAskedForButCountsAll) {
-    std::string text = "a\tb\t\"c\td\"\te\nf";
+    std::string text = "a\t\"b\"\t\"c\td\"\te\nf";
     CsvReader reader(text.data(), text.size(), '\t', 2);
     ASSERT_TRUE(reader.Next());
     EXPECT_EQ(std::vector<std::string>(reader.Fields().begin(), reader.Fields().end()),
               (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(reader.FieldCount(), 4u);
-    EXPECT_EQ(reader.Record(), "a\tb\t\"c\td\"\te");
+    EXPECT_FALSE(reader.Quoted(0));
+    EXPECT_TRUE(reader.Quoted(1));
+    EXPECT_EQ(reader.Record(), "a\t\"b\"\t\"c\td\"\te");
     ASSERT_TRUE(reader.Next());
     EXPECT_EQ(reader.FieldCount(), 1u);
     EXPECT_FALSE(reader.Next());

@@ -434,6 +434,14 @@ the C or POSIX locale or when none is set.
         <source>%1 hält PowerShells Typnamen „%2“ statt der Werte; beim Export mit -join verbinden, etwa Select-Object @{n=&apos;%3&apos;;e={$_.%3 -join &apos; &apos;}}</source>
         <translation>%1 holds PowerShell&apos;s type name “%2” instead of the values; join them with -join when exporting, e.g. Select-Object @{n=&apos;%3&apos;;e={$_.%3 -join &apos; &apos;}}</translation>
     </message>
+    <message>
+        <source>Zeile %1: ein Anführungszeichen in %2 schließt kein Feld, es gilt als Zeichen</source>
+        <translation>Line %1: a quote in %2 closes no field and is read as a character</translation>
+    </message>
+    <message>
+        <source>Zeile %1 und %3 weitere: ein Anführungszeichen in %2 schließt kein Feld, es gilt als Zeichen</source>
+        <translation>Line %1 and %3 more: a quote in %2 closes no field and is read as a character</translation>
+    </message>
 </context>
 <context>
     <name>Merge</name>

@@ -287,9 +287,9 @@ void MainWindow::ShowJoin() {
     }
     const AccountStatusColumns status = AccountStatusColumnsOf(directoryLayout_);
     employeeModel_->SetMarks(
-        RowMarks::OfEmployees(join, directory_, status, directoryLayout_.headerLine));
+        RowMarks::OfEmployees(join, directory_, status, directoryLayout_.lines));
     directoryModel_->SetMarks(
-        RowMarks::OfDirectory(join, directory_, directoryLayout_.headerLine, status));
+        RowMarks::OfDirectory(join, directory_, directoryLayout_.lines, status));
     ShowCounts(SummaryText(*join, EnabledUnclaimedCount(directory_, *join, status)));
 }
 

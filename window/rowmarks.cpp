@@ -20,13 +20,15 @@ constexpr QColor kActiveUnclaimedTint(255, 160, 0, 80);
 
 RowMarks RowMarks::OfEmployees(std::shared_ptr<const JoinResults> join,
                                std::optional<StringTable> directory, AccountStatusColumns status,
-                               int headerLine) {
-    return RowMarks(std::move(join), Grid::kEmployees, std::move(directory), headerLine, status);
+                               RecordLines lines) {
+    return RowMarks(std::move(join), Grid::kEmployees, std::move(directory), std::move(lines),
+                    status);
 }
 
 RowMarks RowMarks::OfDirectory(std::shared_ptr<const JoinResults> join, StringTable directory,
-                               int headerLine, AccountStatusColumns status) {
-    return RowMarks(std::move(join), Grid::kDirectory, std::move(directory), headerLine, status);
+                               RecordLines lines, AccountStatusColumns status) {
+    return RowMarks(std::move(join), Grid::kDirectory, std::move(directory), std::move(lines),
+                    status);
 }
 
 AccountState RowMarks::StateOf(int directoryRow) const {
@@ -69,9 +71,8 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
     if (grid_ == Grid::kEmployees) {
         QString toolTip = QCoreApplication::translate("Window", "Kein Eintrag im Verzeichnis");
         if (HintedEntryOf(tableRow) != 0) {
-            const NearMissText hint =
-                DescribeNearMiss(*join_->NearMissesFound().Of(tableRow), *table_, headerLine_,
-                                 HintWords::kUserLanguage);
+            const NearMissText hint = DescribeNearMiss(*join_->NearMissesFound().Of(tableRow),
+                                                       *table_, lines_, HintWords::kUserLanguage);
             toolTip += '\n' + QString::fromStdString(hint.lead) + DecodeForDisplay(hint.logon) +
                        QString::fromStdString(hint.rest);
         }
@@ -81,7 +82,7 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
         // The grids show no row numbers, but every editor shows line numbers; row 0 is the
         // header's line.
         QString toolTip = QCoreApplication::translate("Window", "Doppelt: Zeile %1 gilt")
-                              .arg(winningRow + headerLine_);
+                              .arg(lines_.LineOf(winningRow));
         if (table_ && winningRow < table_->RowCount()) {
             // Its display name is the export's first field.
             toolTip +=

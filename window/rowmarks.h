@@ -4,7 +4,9 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "layout/recordlines.h"
 #include "merge/accountstatus.h"
 #include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
@@ -30,16 +32,17 @@ public:
     // with an account that `directory` says is disabled: "Konto deaktiviert".
     [[nodiscard]] static RowMarks OfEmployees(std::shared_ptr<const JoinResults> join,
                                               std::optional<StringTable> directory = std::nullopt,
-                                              AccountStatusColumns status = {}, int headerLine = 1);
+                                              AccountStatusColumns status = {},
+                                              RecordLines lines = {});
     // The directory rows that lose to an earlier row with the same logon name, "Doppelt: Zeile N
-    // gilt" with N the line of the file that counts (the header being line `headerLine`, 1 unless
-    // a line before it was left out) and, below it, that entry's logon and display name from
+    // gilt" with N the line of the file that counts (the line `lines` says its row starts on)
+    // and, below it, that entry's logon and display name from
     // `directory`; and untinted, the rows no employee claims: "Kein Mitarbeiter". Service
     // accounts are among those, and a tint on each would flood the grid; but one whose account
     // `status` says is enabled is tinted, "Aktives Konto ohne Mitarbeiter": a leaver who can still
     // sign in is what an audit looks for.
     [[nodiscard]] static RowMarks OfDirectory(std::shared_ptr<const JoinResults> join,
-                                              StringTable directory, int headerLine = 1,
+                                              StringTable directory, RecordLines lines = {},
                                               AccountStatusColumns status = {});
 
     [[nodiscard]] std::optional<RowMark> At(int tableRow) const;
@@ -54,11 +57,11 @@ private:
     enum class Grid { kEmployees, kDirectory };
 
     RowMarks(std::shared_ptr<const JoinResults> join, Grid grid, std::optional<StringTable> table,
-             int headerLine, AccountStatusColumns status)
+             RecordLines lines, AccountStatusColumns status)
         : join_(std::move(join)),
           grid_(grid),
           table_(std::move(table)),
-          headerLine_(headerLine),
+          lines_(std::move(lines)),
           status_(status) {}
 
     [[nodiscard]] AccountState StateOf(int directoryRow) const;
@@ -68,7 +71,7 @@ private:
     // The directory export's table, whose entries the marks name and whose accounts' status they
     // tell; it shares the rows.
     std::optional<StringTable> table_;
-    int headerLine_ = 1;
+    RecordLines lines_;
     AccountStatusColumns status_;
 };
 
