@@ -106,10 +106,15 @@ an seinem Platz behält seine Spalte. Der Anmeldename für die Anmeldung
 Gründen nach Namen gelesen wird. Eine nach Namen gelesene Mitarbeiterliste gibt
 die Spalten, die sie keiner Rolle zuordnet, den Rollen, die sie nicht nennt. Was
 so genommen wurde, und jede fehlende oder doppelt genannte Spalte, steht vor
-&quot;Fertig&quot;. Eine Kopfzeile ohne &apos;;&apos;, die an einem Tabulator oder &apos;,&apos; getrennt den
-Anmeldenamen nennt, wird daran getrennt, und eine erste Zeile &quot;#TYPE ...&quot; über
-einer solchen Kopfzeile wird übersprungen; jede andere erste Zeile, auch eine
-Titelzeile, ist die Kopfzeile.
+&quot;Fertig&quot;. Eine Kopfzeile ohne &apos;;&apos; außerhalb von Anführungszeichen, die an einem
+Tabulator oder &apos;,&apos; getrennt den Anmeldenamen nennt, wird daran getrennt, und
+eine erste Zeile &quot;#TYPE ...&quot; über einer solchen Kopfzeile wird übersprungen;
+jede andere erste Zeile, auch eine Titelzeile, ist die Kopfzeile. Eine nach
+Namen oder an Tabulator oder &apos;,&apos; getrennte Datei wird gelesen, wie CSV
+geschrieben wird: ein Feld in Anführungszeichen reicht bis zu seinem
+schließenden, &quot;&quot; darin ist ein &quot;, ein Zeilenumbruch darin gehört zum Wert;
+ein Anführungszeichen, das kein Feld schließt, gilt als Zeichen des Felds.
+Eine Datei im festen Aufbau wird wie immer Zeile für Zeile getrennt.
 
 Jeder Mitarbeiter, dessen Anmeldenamen der Export hat, erhält eine Zeile: Firma,
 Name, Anmeldename und die sechs Kontaktfelder des ersten Eintrags des Exports
@@ -190,10 +195,14 @@ without case, blanks, &apos;-&apos; and &apos;_&apos;). A name at its place keep
 sign-in name (userPrincipalName) stands for the logon name only in a file read
 by name for other reasons. An employee list read by name gives the columns it
 names no role to the roles it leaves unnamed. What was taken so, and each column
-lacking or named twice, is said before &quot;Fertig&quot;. A header without &apos;;&apos; that,
-cut at a tab or &apos;,&apos;, names the logon name is separated by that, and a first
-line &quot;#TYPE ...&quot; above such a header is skipped; any other first line, a
-title line too, is the header row.
+lacking or named twice, is said before &quot;Fertig&quot;. A header without &apos;;&apos; outside
+quotes that, cut at a tab or &apos;,&apos;, names the logon name is separated by that,
+and a first line &quot;#TYPE ...&quot; above such a header is skipped; any other first
+line, a title line too, is the header row. A file read by name, or separated by
+a tab or &apos;,&apos;, is read as CSV is written: a field in quotes runs to its closing
+quote, &quot;&quot; inside it is one &quot;, a line break inside it is part of the value; a
+quote that closes no field is a character of its field. A file in the fixed
+layout is cut line by line, as always.
 
 Every employee whose logon name the export has gets one line: company, name,
 logon name and the six contact fields of the export&apos;s first entry with that
