@@ -1,12 +1,19 @@
-// Property: a file whose header names no column, or names columns only at their places in the
-// fixed layout, is read in the fixed layout, cut at ';' with its first line as the header row,
-// whatever else its header and rows hold. The read-then-write target takes its layout from the
-// code under test and so could never see a wrong decision here.
+// Properties of the layout decision, on headers whose every name the target chose itself, so
+// that what the decision must be is known without asking the code under test (the read-then-write
+// target takes its layout from the file's header too, but could not tell a wrong decision):
+// - a header that names no column, or names columns only at their places in the fixed layout, is
+//   read by position with its first line as the header row, cut at ';', or at the tab or comma
+//   it is written with when that names the logon column at its place;
+// - a header with the logon name at its place and one more role's name off its place is read by
+//   name, that role taken from the column it stands in, unless two contact columns stand at their
+//   places, which makes it the fixed layout's.
 //
-// The input: a first byte choosing the employee list or the export, then the header's fields,
-// each a control byte and its bytes up to a 0 byte, then the rows below the header.
+// The input: a first byte choosing the employee list or the export, the separator the header is
+// written with and whether a role is moved, then the header's fields, each a control byte and
+// its bytes up to a 0 byte, then the rows below the header.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,14 +64,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    const InputFile file = (input[0] & 1) ? InputFile::kDirectoryExport : InputFile::kEmployeeList;
+    const auto choice = static_cast<unsigned char>(input[0]);
+    const InputFile file = (choice & 1) ? InputFile::kDirectoryExport : InputFile::kEmployeeList;
     const int tableColumns = file == InputFile::kEmployeeList
                                  ? staffmerge::columns::kEmployeeColumns
                                  : staffmerge::columns::kDirectoryColumns;
+    static constexpr char kSeparators[] = {';', ',', '\t', ';'};
+    const char separator = kSeparators[(choice >> 1) % 4];
+    // The role written off its place, if any: one of the merged roles besides the logon name.
+    const std::span<const ColumnRole> roles = staffmerge::RolesOf(file);
+    const ColumnRole* moved =
+        (choice & 8) ? &roles[1 + (choice >> 4) % (roles.size() - 1)] : nullptr;
+    if (moved != nullptr && !moved->merged) {
+        moved = nullptr;
+    }
+    const ColumnRole& logon = roles.front();
     input.remove_prefix(1);
 
     std::string text;
     int column = 0;
+    int movedTo = -1;
+    int contactsAtPlace = 0;
     while (!input.empty() && column < 40) {
         const auto control = static_cast<unsigned char>(input[0]);
         input.remove_prefix(1);
@@ -72,10 +92,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string_view bytes = input.substr(0, end);
         input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
         if (column > 0) {
-            text += ';';
+            text += separator;
         }
         const ColumnRole* role = RoleAt(file, column);
-        if (control % 4 == 0 && role != nullptr) {
+        if (moved != nullptr && column == logon.column) {
+            text +=
+                InMixedCase(logon.headerNames[bytes.size() % logon.headerNames.size()], control);
+        } else if (moved != nullptr && column == moved->column) {
+            text += Noise(bytes);
+        } else if (moved != nullptr && control % 4 == 2) {
+            const std::string name =
+                InMixedCase(moved->headerNames[bytes.size() % moved->headerNames.size()], control);
+            text += (control & 4) ? '"' + name + '"' : name;
+            movedTo = movedTo < 0 ? column : movedTo;
+        } else if (control % 4 == 0 && role != nullptr) {
+            contactsAtPlace += role->merged && role->column >= staffmerge::columns::kFirstContact;
             const std::string name =
                 InMixedCase(role->headerNames[bytes.size() % role->headerNames.size()], control);
             text += (control & 4) ? '"' + name + '"' : name;
@@ -90,12 +121,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text += "\r\n";
     text += input;
 
+    using staffmerge::fuzz::Check;
     const staffmerge::FileLayout layout =
         staffmerge::LayoutOf(text, file, tableColumns, {}, "fuzz.csv");
-    staffmerge::fuzz::Check(layout.separator == ';');
-    staffmerge::fuzz::Check(!layout.byName);
-    staffmerge::fuzz::Check(layout.fileColumnOf.empty());
-    staffmerge::fuzz::Check(layout.headerStart == 0);
-    staffmerge::fuzz::Check(layout.headerLine == 1);
+    Check(layout.headerStart == 0);
+    Check(layout.headerLine == 1);
+    // A header written with a tab or comma may still be cut at ';', when the row below holds more
+    // of those; then it is one name, which moves nothing.
+    Check(layout.separator == ';' || layout.separator == separator);
+    const bool movesTheFile = movedTo >= 0 && layout.separator == separator &&
+                              contactsAtPlace < 2 && column > logon.column;
+    if (!movesTheFile) {
+        Check(!layout.byName);
+        Check(layout.fileColumnOf.empty());
+        return 0;
+    }
+    Check(layout.byName);
+    Check(layout.fileColumnOf.size() == static_cast<size_t>(tableColumns));
+    Check(layout.fileColumnOf[static_cast<size_t>(logon.column)] == logon.column);
+    if (moved->column < tableColumns) {
+        Check(layout.fileColumnOf[static_cast<size_t>(moved->column)] == movedTo);
+    }
     return 0;
 }
