@@ -25,6 +25,14 @@ std::string_view Stripped(const char* first, const char* last) {
     return {first, static_cast<size_t>(last - first)};
 }
 
+// A CR that ends no line is dropped, as the line rules drop it: no rule of the reader sees it.
+const char* AfterLoneCarriageReturns(const char* at, const char* end) {
+    while (at < end && *at == '\r' && !(at + 1 < end && at[1] == '\n')) {
+        ++at;
+    }
+    return at;
+}
+
 std::vector<CsvColumnNote> InOrder(const std::map<int, CsvColumnNote>& notes) {
     std::vector<CsvColumnNote> list;
     list.reserve(notes.size());
@@ -89,16 +97,18 @@ bool CsvReader::Next() {
 }
 
 CsvReader::Field CsvReader::ReadField(size_t at, int column) {
-    if (at < size_ && bytes_[at] == kQuote) {
+    const auto opening =
+        static_cast<size_t>(AfterLoneCarriageReturns(bytes_ + at, bytes_ + size_) - bytes_);
+    if (opening < size_ && bytes_[opening] == kQuote) {
         QuotedExtent extent;
-        if (FindClosingQuote(at, extent)) {
+        if (FindClosingQuote(opening, extent)) {
             if (extent.lineBreaks > 0) {
                 Note(lineBreaks_, column, line_);
                 line_ += extent.lineBreaks;
             }
             const std::string_view value =
-                extent.changes ? Unescaped(at + 1, extent.closingQuote)
-                               : Stripped(bytes_ + at + 1, bytes_ + extent.closingQuote);
+                extent.changes ? Unescaped(opening + 1, extent.closingQuote)
+                               : Stripped(bytes_ + opening + 1, bytes_ + extent.closingQuote);
             return Field{value, extent.end, true};
         }
         // Read so, the quote would take the lines below it into this field, or end it before
@@ -124,9 +134,10 @@ bool CsvReader::FindClosingQuote(size_t opening, QuotedExtent& extent) const {
             ++at;
             continue;
         }
-        if (at + 1 < end && at[1] == kQuote) {
+        if (const char* next = AfterLoneCarriageReturns(at + 1, end);
+            next < end && *next == kQuote) {
             extent.changes = true;
-            at += 2;
+            at = next + 1;
             continue;
         }
         const char* after = at + 1;
@@ -185,8 +196,9 @@ std::string_view CsvReader::Unescaped(size_t begin, size_t end) {
             break;
         }
         if (*read == kQuote) {
-            *write++ = kQuote;  // inside the value every quote is doubled
-            read += 2;
+            // Inside the value every quote is doubled, perhaps around a CR that is dropped.
+            *write++ = kQuote;
+            read = AfterLoneCarriageReturns(read + 1, stop) + 1;
         } else if (*read == '\n' || (read + 1 < stop && read[1] == '\n')) {
             *write++ = ' ';
             ++read;
