@@ -1,7 +1,8 @@
 // Reads any bytes with the reader for files read by their column names, the first byte choosing
 // the separator, once keeping every field and once only the first few: each reading must be the
-// plain reference machine's, record for record (fields, their number, first line and lines
-// spanned), and so must the columns it reports line breaks and stray quotes in.
+// plain reference machine's, record for record (fields, whether each was quoted, their number,
+// first line and lines spanned), and so must the columns it reports line breaks and stray quotes
+// in.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>

@@ -19,8 +19,9 @@ inline CsvReading ReadWithCsvReader(std::string bytes, char separator,
     // already tells it apart from the reference.
     while (reading.records.size() <= bytes.size() && reader.Next()) {
         CsvRecordReading record;
-        for (const std::string_view field : reader.Fields()) {
-            record.fields.emplace_back(field);
+        for (size_t field = 0; field < reader.Fields().size(); ++field) {
+            record.fields.emplace_back(reader.Fields()[field]);
+            record.quoted.push_back(reader.Quoted(field));
         }
         record.fieldCount = reader.FieldCount();
         record.firstLine = reader.FirstLine();

@@ -14,7 +14,8 @@ namespace staffmerge::testsupport {
 
 struct CsvRecordReading {
     std::vector<std::string> fields;
-    size_t fieldCount = 0;  // more than `fields` holds when only the first fields were kept
+    std::vector<bool> quoted;  // whether each field was read as a quoted one
+    size_t fieldCount = 0;     // more than `fields` holds when only the first fields were kept
     int firstLine = 0;
     int lines = 0;
     bool operator==(const CsvRecordReading&) const = default;
@@ -108,6 +109,7 @@ inline CsvReading ReferenceReadCsv(const std::string& bytes, char separator) {
                 referencecsv::Note(lineBreaks, column, openingLine);
             }
             record.fields.push_back(referencecsv::Stripped(value));
+            record.quoted.push_back(quotedAndClosed);
             value.clear();
             heldLineBreak = false;
             stray = false;
@@ -220,6 +222,7 @@ inline CsvReading KeepingFirstFields(CsvReading reading, size_t mostFields) {
     for (CsvRecordReading& record : reading.records) {
         if (record.fields.size() > mostFields) {
             record.fields.resize(mostFields);
+            record.quoted.resize(mostFields);
         }
     }
     return reading;

@@ -58,8 +58,8 @@ std::string Described(const CsvReading& reading) {
     for (const testsupport::CsvRecordReading& record : reading.records) {
         out << "  line " << record.firstLine << " (" << record.lines << " lines, "
             << record.fieldCount << " fields):";
-        for (const std::string& field : record.fields) {
-            out << ' ' << Escaped(field);
+        for (size_t field = 0; field < record.fields.size(); ++field) {
+            out << ' ' << (record.quoted[field] ? "quoted " : "") << Escaped(record.fields[field]);
         }
         out << '\n';
     }
@@ -100,6 +100,7 @@ struct Record {
     std::vector<std::string> fields;
     int firstLine;
     int lines;
+    std::string quoted = "";  // 'q' for each quoted field, '-' for another; empty for none
 };
 
 struct Column {
@@ -112,8 +113,12 @@ CsvReading Reading(const std::vector<Record>& records, const std::vector<Column>
                    const std::vector<Column>& strayQuotes = {}) {
     CsvReading reading;
     for (const Record& record : records) {
+        std::vector<bool> quoted(record.fields.size(), false);
+        for (size_t field = 0; field < record.quoted.size(); ++field) {
+            quoted[field] = record.quoted[field] == 'q';
+        }
         reading.records.push_back(
-            {record.fields, record.fields.size(), record.firstLine, record.lines});
+            {record.fields, quoted, record.fields.size(), record.firstLine, record.lines});
     }
     for (const Column& note : lineBreaks) {
         reading.lineBreakColumns.push_back({note.column, note.firstLine, note.count});
@@ -148,17 +153,18 @@ TEST(CsvReaderDiff, ReferenceAndReaderReadTheRulesAsWrittenOut) {
         // A line end at the very end starts no further record; an empty line is one empty field.
         {"a\r\n\n", ';', Reading({{{"a"}, 0, 1}, {{""}, 1, 1}})},
         {"a;\n;", ';', Reading({{{"a", ""}, 0, 1}, {{"", ""}, 1, 1}})},
-        {" a ;\"\";\" b \"", ';', Reading({{{"a", "", "b"}, 0, 1}})},
-        {"\"a\"\"b\";\"c;d\";\"\"\"\"", ';', Reading({{{"a\"b", "c;d", "\""}, 0, 1}})},
+        {" a ;\"\";\" b \"", ';', Reading({{{"a", "", "b"}, 0, 1, "-qq"}})},
+        {"\"a\"\"b\";\"c;d\";\"\"\"\"", ';', Reading({{{"a\"b", "c;d", "\""}, 0, 1, "qqq"}})},
         // Blanks after the closing quote, before the separator, the line end or the end.
-        {"\"a\" \t;\"b\" \r\n\"c\"  ", ';', Reading({{{"a", "b"}, 0, 1}, {{"c"}, 1, 1}})},
+        {"\"a\" \t;\"b\" \r\n\"c\"  ", ';',
+         Reading({{{"a", "b"}, 0, 1, "qq"}, {{"c"}, 1, 1, "q"}})},
         // A line break in a quoted field is blanks in its value: LF one, CR LF two.
         {"\"a\nb\";\"c\r\nd\"\r\ne", ';',
-         Reading({{{"a b", "c  d"}, 0, 3}, {{"e"}, 3, 1}}, {{0, 0, 1}, {1, 1, 1}})},
+         Reading({{{"a b", "c  d"}, 0, 3, "qq"}, {{"e"}, 3, 1}}, {{0, 0, 1}, {1, 1, 1}})},
         {"\"a\nb\";x\n\"\nc\";\"d\ne\"", ';',
-         Reading({{{"a b", "x"}, 0, 2}, {{"c", "d e"}, 2, 3}}, {{0, 0, 2}, {1, 3, 1}})},
+         Reading({{{"a b", "x"}, 0, 2, "q-"}, {{"c", "d e"}, 2, 3, "qq"}}, {{0, 0, 2}, {1, 3, 1}})},
         // Any CR not before a LF is dropped, inside quotes too.
-        {"a\rb;\"c\rd\"", ';', Reading({{{"ab", "cd"}, 0, 1}})},
+        {"a\rb;\"c\rd\"", ';', Reading({{{"ab", "cd"}, 0, 1, "-q"}})},
         // Quotes in a field not starting with one are ordinary bytes.
         {"a\"b;c\"\"", ';', Reading({{{"a\"b", "c\"\""}, 0, 1}})},
         {" \"a;b\"", ';', Reading({{{"\"a", "b\""}, 0, 1}})},
@@ -172,12 +178,12 @@ TEST(CsvReaderDiff, ReferenceAndReaderReadTheRulesAsWrittenOut) {
         {"\"open;x\nnext\n\"y", ';',
          Reading({{{"\"open", "x"}, 0, 1}, {{"next"}, 1, 1}, {{"\"y"}, 2, 1}}, {}, {{0, 0, 2}})},
         {"\"a\nb\";\"c\"x\n\"d\"e", ';',
-         Reading({{{"a b", "\"c\"x"}, 0, 2}, {{"\"d\"e"}, 2, 1}}, {{0, 0, 1}},
+         Reading({{{"a b", "\"c\"x"}, 0, 2, "q-"}, {{"\"d\"e"}, 2, 1}}, {{0, 0, 1}},
                  {{0, 2, 1}, {1, 1, 1}})},
         // A tab separates, where it is the separator, and is a blank elsewhere.
-        {"\"a\"\t b\t\"c\td\"", '\t', Reading({{{"a", "b", "c\td"}, 0, 1}})},
+        {"\"a\"\t b\t\"c\td\"", '\t', Reading({{{"a", "b", "c\td"}, 0, 1, "q-q"}})},
         {"\"a\"\tb;c", ';', Reading({{{"\"a\"\tb", "c"}, 0, 1}}, {}, {{0, 0, 1}})},
-        {"\"a,b\",c", ',', Reading({{{"a,b", "c"}, 0, 1}})},
+        {"\"a,b\",c", ',', Reading({{{"a,b", "c"}, 0, 1, "q-"}})},
     });
 }
 
@@ -188,9 +194,10 @@ TEST(CsvReaderDiff, ReferenceAndReaderReadTheRulesAsWrittenOut) {
 // rules do; the random texts below meet the same cases.
 TEST(CsvReaderDiff, LoneCarriageReturnCountsForNothingAroundQuotes) {
     ExpectBothRead({
-        {"\r\"a;b\"", ';', Reading({{{"a;b"}, 0, 1}})},
-        {"\"a\"\r\"b\"", ';', Reading({{{"a\"b"}, 0, 1}})},
-        {"\"a\"\r\r\"\nb\"", ';', Reading({{{"a\" b"}, 0, 2}}, {{0, 0, 1}})},
+        {"\r\"", ';', Reading({{{"\""}, 0, 1}}, {}, {{0, 0, 1}})},
+        {"\r\"a;b\"", ';', Reading({{{"a;b"}, 0, 1, "q"}})},
+        {"\"a\"\r\"b\"", ';', Reading({{{"a\"b"}, 0, 1, "q"}})},
+        {"\"a\"\r\r\"\nb\"", ';', Reading({{{"a\" b"}, 0, 2, "q"}}, {{0, 0, 1}})},
     });
 }
 
