@@ -187,11 +187,8 @@ TEST(CsvReaderDiff, ReferenceAndReaderReadTheRulesAsWrittenOut) {
     });
 }
 
-// KNOWN TO FAIL with the reader as it is: it drops a CR that is not before a LF from the values
-// only, and still counts it as a byte before a field's opening quote (so that the field is read
-// as an unquoted one) and as a blank after a quote in a quoted field (so that a quote, CR, quote
-// is a stray quote instead of a doubled one). The rule drops such a CR everywhere, as the line
-// rules do; the random texts below meet the same cases.
+// A CR that ends no line is dropped before anything is cut, as the line rules drop it: it neither
+// stands before an opening quote nor between the two quotes of a doubled one.
 TEST(CsvReaderDiff, LoneCarriageReturnCountsForNothingAroundQuotes) {
     ExpectBothRead({
         {"\r\"", ';', Reading({{{"\""}, 0, 1}}, {}, {{0, 0, 1}})},
