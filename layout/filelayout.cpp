@@ -185,10 +185,7 @@ void ThrowForNamedColumnsNotFound(const std::vector<RoleColumn>& roles, InputFil
         if (!found.namedOnCommandLine || found.taken.column >= 0) {
             continue;
         }
-        // The later of two names for a role counts, as when it was looked for.
-        const auto named = std::find_if(
-            rules.named.rbegin(), rules.named.rend(),
-            [&](const NamedColumn& c) { return c.input == input && c.role == found.role->key; });
+        const NamedColumn* named = NamedColumnFor(rules, input, found.role->key);
         throw ColumnNotFoundError(
             fileName,
             WithArguments(Translated("Layout", "Keine Spalte %1 in der Kopfzeile, genannt für %2"),

@@ -32,7 +32,8 @@ struct NamedColumn {
 
 struct ColumnRules {
     ColumnRule rule = ColumnRule::kAuto;
-    // A file with a named column is read by name.
+    // A file with a named column is read by name. One for a role at most: the call's options
+    // keep the later of two (ParseBatchArguments), and the layout takes the one it finds.
     std::vector<NamedColumn> named;
 };
 

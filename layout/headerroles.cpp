@@ -9,15 +9,6 @@ namespace {
 
 constexpr size_t kLongestHeaderName = 256;
 
-const NamedColumn* NamedFor(const ColumnRules& rules, InputFile input, const ColumnRole& role) {
-    // Given twice for a role, the later one counts.
-    const auto named =
-        std::find_if(rules.named.rbegin(), rules.named.rend(), [&](const NamedColumn& column) {
-            return column.input == input && column.role == role.key;
-        });
-    return named == rules.named.rend() ? nullptr : &*named;
-}
-
 bool AmongNames(std::span<const std::string_view> names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -69,6 +60,14 @@ bool HoldsTheFixedLayout(const std::vector<RoleColumn>& roles) {
 
 }  // namespace
 
+const NamedColumn* NamedColumnFor(const ColumnRules& rules, InputFile input,
+                                  std::string_view role) {
+    const auto named = std::find_if(
+        rules.named.begin(), rules.named.end(),
+        [&](const NamedColumn& column) { return column.input == input && column.role == role; });
+    return named == rules.named.end() ? nullptr : &*named;
+}
+
 HeaderNames HeaderNamesOf(std::span<const std::string_view> fields) {
     // A separator that closes the line adds no name: "SamAccountName;" is a single name still.
     while (!fields.empty() && fields.back().empty()) {
@@ -87,7 +86,7 @@ std::vector<RoleColumn> RoleColumnsOf(const HeaderNames& header, InputFile input
     std::vector<RoleColumn> roles;
     for (const ColumnRole& role : RolesOf(input)) {
         RoleColumn found{&role, {}, {}};
-        if (const NamedColumn* column = NamedFor(rules, input, role)) {
+        if (const NamedColumn* column = NamedColumnFor(rules, input, role.key)) {
             found.namedOnCommandLine = true;
             const std::vector<std::string> wanted = ComparableForms(column->headerName);
             FindColumns(found, header, [&](const std::string& name) {

@@ -24,6 +24,10 @@ inline constexpr size_t kMostHeaderColumns = 1024;
 // The names of a header record's fields, as read.
 [[nodiscard]] HeaderNames HeaderNamesOf(std::span<const std::string_view> fields);
 
+// The column `rules` name for the role `role` (a ColumnRole's key) of `input`, or null.
+[[nodiscard]] const NamedColumn* NamedColumnFor(const ColumnRules& rules, InputFile input,
+                                                std::string_view role);
+
 // Where the header names each role of `input`, in the order of RolesOf. A role whose name stands
 // at the role's place in the fixed layout takes that column, whatever other columns carry its
 // names too. A column named for a role in `rules` replaces the role's own names; when the header
