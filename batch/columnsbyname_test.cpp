@@ -130,6 +130,8 @@ TEST(ColumnsByName, TheExportsOfDirectoryToolsMergeAsTheFixedLayoutDoes) {
              ": Spalte 7 „BusinessPhones“ hält PowerShells Typnamen „System.String[]“ statt der "
              "Werte; beim Export mit -join verbinden, etwa Select-Object "
              "@{n='BusinessPhones';e={$_.BusinessPhones -join ' '}}\n"},
+        // Okta's attributes under their "profile." prefix.
+        {"okta.csv", "mitarbeiter-upn.csv", "expected-okta.csv", ""},
         // A merged file read back as the export merges into itself.
         {"expected.csv", "mitarbeiter.csv", "expected.csv", ""},
     };

@@ -10,6 +10,9 @@
 namespace staffmerge {
 namespace {
 
+// Okta's flattened user export: `profile.login`, `profile.department`, ..., as compared.
+constexpr std::string_view kProfilePrefix = "profile.";
+
 // The tools' names for each column, in the form ComparableHeaderName gives them: PowerShell's
 // Get-ADUser properties, the directory's own LDAP attribute names, a cloud directory's user
 // download, the column names of this program's merged file, and the German ones of exports
@@ -30,9 +33,9 @@ constexpr std::array<std::string_view, 5> kTitleNames = {"title", "jobtitle", "p
                                                          "stellenbezeichnung", "funktion"};
 constexpr std::array<std::string_view, 3> kManagerNames = {"manager", "vorgesetzter",
                                                            "vorgesetzte"};
-constexpr std::array<std::string_view, 9> kTelephoneNames = {
-    "telephonenumber", "officephone",    "telephone", "phone",        "phonenumber",
-    "businessphone",   "businessphones", "telefon",   "telefonnummer"};
+constexpr std::array<std::string_view, 10> kTelephoneNames = {
+    "telephonenumber", "officephone",    "telephone", "phone",         "phonenumber",
+    "businessphone",   "businessphones", "telefon",   "telefonnummer", "primaryphone"};
 constexpr std::array<std::string_view, 6> kMobileNames = {
     "mobile", "mobilephone", "mobilephonenumber", "mobiltelefon", "mobil", "handy"};
 constexpr std::array<std::string_view, 6> kMailNames = {
@@ -123,6 +126,10 @@ std::string ComparableHeaderName(std::string_view name) {
             continue;
         }
         comparable.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    // Okta's flattened export writes each attribute of a user's profile under this prefix.
+    if (comparable.starts_with(kProfilePrefix) && comparable.size() > kProfilePrefix.size()) {
+        comparable.erase(0, kProfilePrefix.size());
     }
     return comparable;
 }

@@ -35,8 +35,9 @@ struct ColumnRole {
 // The role `key` names in `input`, or null.
 [[nodiscard]] const ColumnRole* FindRole(InputFile input, std::string_view key);
 
-// A header name as it is compared: ASCII letters in lower case, without blanks, '-' and '_'.
-// Bytes beyond ASCII stay as they are, so names in any encoding compare by their bytes.
+// A header name as it is compared: ASCII letters in lower case, without blanks, '-' and '_', and
+// without a leading `profile.` (Okta's `profile.login` is `login`). Bytes beyond ASCII stay as
+// they are, so names in any encoding compare by their bytes.
 [[nodiscard]] std::string ComparableHeaderName(std::string_view name);
 
 // The forms a name typed by the user is compared in: as typed (UTF-8), and as a file in the

@@ -99,9 +99,10 @@ gelesen, wenn die Kopfzeile Spalten klar an anderer Stelle nennt: den
 Anmeldenamen abseits seines Platzes (und keinen Anmeldenamen an ihm) oder eine
 andere Spalte, die die Zusammenführung nutzt, abseits ihres Platzes neben einem
 Anmeldenamen (PowerShells SamAccountName, Department, Title, ...; LDAPs
-sAMAccountName oder uid, ..., telephoneNumber, mobile, mail; und weitere,
-verglichen ohne Groß- und Kleinschreibung, Leerzeichen, &apos;-&apos; und &apos;_&apos;). Ein Name
-an seinem Platz behält seine Spalte. Der Anmeldename für die Anmeldung
+sAMAccountName oder uid, ..., telephoneNumber, mobile, mail; Oktas
+profile.login, ...; und weitere, verglichen ohne Groß- und Kleinschreibung,
+Leerzeichen, &apos;-&apos;, &apos;_&apos; und ein vorangestelltes &quot;profile.&quot;). Ein Name an seinem
+Platz behält seine Spalte. Der Anmeldename für die Anmeldung
 (userPrincipalName) gilt als Anmeldename nur in einer Datei, die aus anderen
 Gründen nach Namen gelesen wird. Eine nach Namen gelesene Mitarbeiterliste gibt
 die Spalten, die sie keiner Rolle zuordnet, den Rollen, die sie nicht nennt. Was
@@ -190,8 +191,9 @@ doubt. Exports of other tools are read by their column names only when the
 header plainly names columns elsewhere: the logon name off its place (and no
 logon name at it), or another column the merge uses off its place beside a
 logon name (PowerShell&apos;s SamAccountName, Department, Title, ...; LDAP&apos;s
-sAMAccountName or uid, ..., telephoneNumber, mobile, mail; and more, compared
-without case, blanks, &apos;-&apos; and &apos;_&apos;). A name at its place keeps its column. The
+sAMAccountName or uid, ..., telephoneNumber, mobile, mail; Okta&apos;s
+profile.login, ...; and more, compared without case, blanks, &apos;-&apos;, &apos;_&apos; and a
+leading &quot;profile.&quot;). A name at its place keeps its column. The
 sign-in name (userPrincipalName) stands for the logon name only in a file read
 by name for other reasons. An employee list read by name gives the columns it
 names no role to the roles it leaves unnamed. What was taken so, and each column

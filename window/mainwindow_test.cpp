@@ -458,6 +458,8 @@ TEST_F(WindowTest, ReadsExportsByTheirColumnNames) {
         {"graph.csv", "mitarbeiter-upn.csv", "expected-graph.csv",
          "Export nach Spaltennamen, keine Spalte für Vorgesetzter",
          "Anmeldename: Spalte 3 der Datei, „UserPrincipalName“", "Mail", nullptr},
+        {"okta.csv", "mitarbeiter-upn.csv", "expected-okta.csv", "Export nach Spaltennamen",
+         "Anmeldename: Spalte 5 der Datei, „profile.login“", "profile.email", "Kein Mitarbeiter"},
         {"expected.csv", "mitarbeiter.csv", "expected.csv", "Export nach Spaltennamen",
          "Anmeldename: Spalte 3 der Datei, „Logon“", "Primary SMTP Address", nullptr},
     };
