@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "layout/firstlines.h"
 #include "layout/headerroles.h"
+#include "layout/linesofonefield.h"
 #include "texts/translated.h"
 #include "texttools/csvreader.h"
 #include "texttools/textencoding.h"
@@ -193,36 +195,6 @@ void ThrowForNamedColumnsNotFound(const std::vector<RoleColumn>& roles, InputFil
     }
 }
 
-std::string OptionNamingTheLogon(InputFile input) {
-    return input == InputFile::kEmployeeList ? "--master-column=logon=NAME"
-                                             : "--ad-column=logon=NAME";
-}
-
-// A file cut at ';' whose header and first row hold no ';' but another separator has lines of
-// one field: read so it merges nobody, and the user should hear why.
-void RemarkOnLinesOfOneField(FileLayout& layout, std::string_view text, size_t headerStart,
-                             std::string_view header, InputFile input) {
-    const std::string_view firstRow = LineAt(text, NextLineStart(text, headerStart));
-    for (const char separator : kOtherSeparators) {
-        const auto holds = [separator](std::string_view line) {
-            return line.find(kSeparator) == std::string_view::npos &&
-                   line.find(separator) != std::string_view::npos;
-        };
-        if (holds(header) && (firstRow.empty() || holds(firstRow))) {
-            const std::string pattern =
-                separator == ','
-                    ? Translated("Layout",
-                                 "Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch "
-                                 "Kommas; welche Spalte den Anmeldenamen hält, sagt %1")
-                    : Translated("Layout",
-                                 "Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch "
-                                 "Tabulatoren; welche Spalte den Anmeldenamen hält, sagt %1");
-            layout.remarks.push_back(WithArguments(pattern, {OptionNamingTheLogon(input)}));
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
@@ -245,6 +217,7 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
     }
     layout.headerNames = reading.names.shown;
 
+    layout.firstLines = FirstLinesOf(text, std::max(headerStart, markSize));
     if (rules.rule == ColumnRule::kByPosition) {
         // Asked for, the fixed layout is taken as it stands: cut at ';', every line a row.
         const RoleColumn& logon = reading.roles.front();
@@ -275,7 +248,9 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
     }
     if (!layout.byName) {
         if (layout.separator == kSeparator) {
-            RemarkOnLinesOfOneField(layout, text, std::max(headerStart, markSize), header, input);
+            if (std::optional<std::string> remark = RemarkOnLinesOfOneField(layout.firstLines)) {
+                layout.remarks.push_back(std::move(*remark));
+            }
         }
         return layout;
     }

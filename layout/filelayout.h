@@ -79,6 +79,9 @@ struct FileLayout {
     std::vector<RoleColumn> roles;
     // What else the user should know of how the file was read, one line each.
     std::vector<std::string> remarks;
+    // The header line and the first rows as the file has them (FirstLinesOf), for saying why a
+    // merge found nobody.
+    std::vector<std::string> firstLines;
 };
 
 // A column named on the command line that the file's header does not have.

@@ -112,8 +112,7 @@ TEST(LayoutOf, KeepsFilesInTheFixedLayoutWhateverTheirFirstLineLooksLike) {
         {"lines of one field, cut at commas",
          "Firma,Name,sam\r\nACME,Anna Alt,anna\r\n",
          InputFile::kEmployeeList,
-         {"Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch Kommas; welche "
-          "Spalte den Anmeldenamen hält, sagt --master-column=logon=NAME"}},
+         {"Jede Zeile hat, an ';' getrennt, nur ein Feld"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,8 +181,7 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
          ';',
          false,
          {},
-         {"Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch Kommas; welche Spalte "
-          "den Anmeldenamen hält, sagt --ad-column=logon=NAME"}},
+         {"Jede Zeile hat, an ';' getrennt, nur ein Feld"}},
         {"the logon alone, off its place",
          "GivenName,Surname,SamAccountName\r\n",
          InputFile::kDirectoryExport,

@@ -395,14 +395,6 @@ the C or POSIX locale or when none is set.
         <translation>No column %1 in the header, named for %2</translation>
     </message>
     <message>
-        <source>Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch Kommas; welche Spalte den Anmeldenamen hält, sagt %1</source>
-        <translation>Every line has a single field, the fields seem to be separated by commas; %1 says which column holds the logon name</translation>
-    </message>
-    <message>
-        <source>Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch Tabulatoren; welche Spalte den Anmeldenamen hält, sagt %1</source>
-        <translation>Every line has a single field, the fields seem to be separated by tabs; %1 says which column holds the logon name</translation>
-    </message>
-    <message>
         <source>Spalten nach Position verlangt, doch die Kopfzeile nennt den Anmeldenamen in %1</source>
         <translation>Columns by position asked for, but the header names the logon name in %1</translation>
     </message>
@@ -421,6 +413,10 @@ the C or POSIX locale or when none is set.
     <message>
         <source>%1 mehrfach benannt, es gilt %2, nicht %3</source>
         <translation>%1 named more than once, %2 is taken, not %3</translation>
+    </message>
+    <message>
+        <source>Jede Zeile hat, an &apos;;&apos; getrennt, nur ein Feld</source>
+        <translation>Cut at &apos;;&apos;, every line has a single field</translation>
     </message>
 </context>
 <context>

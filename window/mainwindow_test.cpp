@@ -387,9 +387,8 @@ TEST_F(WindowTest, ReadKeepsFilesInTheFixedLayout) {
     EXPECT_FALSE(Click("Button1").seen);
     const auto* summary = Find<QLabel>("Summary");
     ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
-    EXPECT_TRUE(summary->text().endsWith(QString::fromUtf8(
-        "Mitarbeiterliste: Jede Zeile hat nur ein Feld, getrennt scheinen die Felder durch "
-        "Kommas; welche Spalte den Anmeldenamen hält, sagt --master-column=logon=NAME")))
+    EXPECT_TRUE(summary->text().endsWith(
+        QString::fromUtf8("Mitarbeiterliste: Jede Zeile hat, an ';' getrennt, nur ein Feld")))
         << summary->text().toStdString();
 }
 
