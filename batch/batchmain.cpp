@@ -13,6 +13,7 @@
 #include "merge/accountstatus.h"
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
+#include "merge/nobodymerged.h"
 #include "merge/reports.h"
 #include "merge/summary.h"
 #include "merge/writecommand.h"
@@ -78,7 +79,8 @@ void PrintHelp(std::ostream& out) {
         "Name, Anmeldename und die sechs Kontaktfelder des ersten Eintrags des Exports\n"
         "mit diesem Namen. Gibt \"Fertig\" aus und endet mit 0, wenn alles getan ist; bei\n"
         "einem Fehler nennt es die Datei, endet mit 1 und schreibt nichts, wenn das Lesen\n"
-        "scheiterte. Falsche Argumente enden mit 2.\n"
+        "scheiterte. Falsche Argumente enden mit 2. Führt es niemanden zusammen, sagt vor\n"
+        "\"Fertig\" eine Zeile den wahrscheinlichsten Grund und die Option, die hilft.\n"
         "\n"
         "MASTER oder AD als '-' wird von der Standardeingabe gelesen, ZIEL als '-' auf\n"
         "die Standardausgabe geschrieben, ein Bericht ebenso, wenn ZIEL nicht '-' ist.\n"
@@ -214,6 +216,7 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     ReadLayouts layouts;
     // Only an export that says which accounts are enabled gets their count.
     std::optional<int> enabledUnclaimed;
+    std::optional<std::string> whyNobodyMerged;
     StandardStreamCalls streams(calls);
     try {
         const FilesOfTheRun run = FilesOf(options, streams);
@@ -227,6 +230,10 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
             {.ignoreCase = options.ignoreCase,
              .findNearMisses = options.unmatchedReport.has_value() || options.summary});
         WriteCommand(employees, directory, results, options.mergedFile, streams);
+        whyNobodyMerged = WhyNobodyMerged(
+            {ShownFileName(options.employeeList), employees, layouts.employeeList},
+            {ShownFileName(options.directoryExport), directory, layouts.directoryExport}, results,
+            options.columns.rule);
         if (options.unmatchedReport) {
             WriteUnmatchedReport(employees, results, {directory, layouts.directoryExport.lines},
                                  *options.unmatchedReport, run, streams);
@@ -263,6 +270,9 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     // Standard output holds a file of the run's, or only what is said.
     std::ostream& said = options.WritesStandardOutput() ? err : out;
     PrintLayoutNotices(said, options, layouts);
+    if (whyNobodyMerged) {
+        said << *whyNobodyMerged << '\n';
+    }
     if (options.summary) {
         PrintSummary(said, results, enabledUnclaimed);
     }

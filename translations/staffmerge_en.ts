@@ -121,7 +121,8 @@ Jeder Mitarbeiter, dessen Anmeldenamen der Export hat, erhält eine Zeile: Firma
 Name, Anmeldename und die sechs Kontaktfelder des ersten Eintrags des Exports
 mit diesem Namen. Gibt &quot;Fertig&quot; aus und endet mit 0, wenn alles getan ist; bei
 einem Fehler nennt es die Datei, endet mit 1 und schreibt nichts, wenn das Lesen
-scheiterte. Falsche Argumente enden mit 2.
+scheiterte. Falsche Argumente enden mit 2. Führt es niemanden zusammen, sagt vor
+&quot;Fertig&quot; eine Zeile den wahrscheinlichsten Grund und die Option, die hilft.
 
 MASTER oder AD als &apos;-&apos; wird von der Standardeingabe gelesen, ZIEL als &apos;-&apos; auf
 die Standardausgabe geschrieben, ein Bericht ebenso, wenn ZIEL nicht &apos;-&apos; ist.
@@ -209,7 +210,9 @@ layout is cut line by line, as always.
 Every employee whose logon name the export has gets one line: company, name,
 logon name and the six contact fields of the export&apos;s first entry with that
 name. Prints &quot;Fertig&quot; and exits 0 when done; on an error it names the file,
-exits 1 and writes nothing if reading failed. Wrong arguments exit 2.
+exits 1 and writes nothing if reading failed. Wrong arguments exit 2. When it
+merges nobody, a line before &quot;Fertig&quot; says the likeliest reason and the option
+that helps.
 
 MASTER or AD as &apos;-&apos; is read from standard input, ZIEL as &apos;-&apos; written to
 standard output, a report too when ZIEL is not &apos;-&apos;. Standard output then holds
@@ -459,6 +462,62 @@ the C or POSIX locale or when none is set.
     <message>
         <source>Fertig</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>Niemand zusammengeführt: %1 nennt in %2 nur den Anmeldenamen für die Anmeldung, keinen Anmeldenamen; als solchen nimmt ihn %3</source>
+        <translation>Nobody merged: %1 names only the sign-in name, in %2, and no logon name; %3 takes it as the logon name</translation>
+    </message>
+    <message>
+        <source>Niemand zusammengeführt: %1 scheint die Felder nicht durch &apos;;&apos; zu trennen, sondern durch %2; welche Spalte den Anmeldenamen hält, sagt %3</source>
+        <translation>Nobody merged: %1 seems to separate its fields not by &apos;;&apos; but by %2; %3 says which column holds the logon name</translation>
+    </message>
+    <message>
+        <source>Kommas</source>
+        <translation>commas</translation>
+    </message>
+    <message>
+        <source>Tabulatoren</source>
+        <translation>tabs</translation>
+    </message>
+    <message>
+        <source>Niemand zusammengeführt: %1 scheint die Felder nicht durch &apos;;&apos; zu trennen, sondern durch %2; gelesen werden nur Felder, die &apos;;&apos;, &apos;,&apos; oder Tabulatoren trennen</source>
+        <translation>Nobody merged: %1 seems to separate its fields not by &apos;;&apos; but by %2; only fields separated by &apos;;&apos;, &apos;,&apos; or tabs are read</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Niemand zusammengeführt: %1 hat keine Spalte für den Anmeldenamen; welche ihn hält, sagt %2</source>
+        <translation>Nobody merged: %1 has no column for the logon name; %2 says which one holds it</translation>
+    </message>
+    <message>
+        <source>Niemand zusammengeführt: %1 hat in %2 keine Werte; welche Spalte den Anmeldenamen hält, sagt %3</source>
+        <translation>Nobody merged: %1 has no values in %2; %3 says which column holds the logon name</translation>
+    </message>
+    <message>
+        <source>Namen (Werte mit Leerzeichen)</source>
+        <translation>names (values with blanks)</translation>
+    </message>
+    <message>
+        <source>Adressen (Werte mit @)</source>
+        <translation>addresses (values with @)</translation>
+    </message>
+    <message>
+        <source>Zahlen (nur Ziffern)</source>
+        <translation>numbers (digits only)</translation>
+    </message>
+    <message>
+        <source>Niemand zusammengeführt: %1 hält in %2 offenbar %3 statt Anmeldenamen; welche Spalte den Anmeldenamen hält, sagt %4</source>
+        <translation>Nobody merged: %1 seems to hold %3 in %2 instead of logon names; %4 says which column holds the logon name</translation>
+    </message>
+    <message>
+        <source>Niemand zusammengeführt: %1 hat keine Einträge unter der Kopfzeile</source>
+        <translation>Nobody merged: %1 has no entries below its header</translation>
+    </message>
+    <message>
+        <source>Niemand zusammengeführt: kein Anmeldename aus %1 von %2 steht in %3 von %4</source>
+        <translation>Nobody merged: no logon name in %1 of %2 is in %3 of %4</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "merge/nobodymerged.h"
 #include "window/decodefordisplay.h"
 
 namespace staffmerge {
@@ -79,6 +80,15 @@ QString LayoutDetails(const FileLayout& employeeList, const FileLayout& director
         }
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString NobodyMergedNote(const StringTable& employees, const FileLayout& employeeList,
+                         const StringTable& directory, const FileLayout& directoryExport,
+                         const JoinResults& join) {
+    const std::optional<std::string> line =
+        WhyNobodyMerged({EmployeeListName().toStdString(), employees, employeeList},
+                        {DirectoryExportName().toStdString(), directory, directoryExport}, join);
+    return line ? FromUtf8(*line) : QString();
 }
 
 std::vector<QString> HeaderToolTips(const FileLayout& layout, int columns) {

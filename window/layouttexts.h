@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "layout/filelayout.h"
+#include "merge/joinresults.h"
+#include "tablestore/stringtable.h"
 
 namespace staffmerge {
 
@@ -14,6 +16,12 @@ namespace staffmerge {
 // Every notice of both layouts, one a line, for the tooltip of the line of counts.
 [[nodiscard]] QString LayoutDetails(const FileLayout& employeeList,
                                     const FileLayout& directoryExport);
+
+// For the line of notes below the counts and its tooltip: why the join merged nobody, when it
+// merged none of the employees there are (WhyNobodyMerged); empty otherwise.
+[[nodiscard]] QString NobodyMergedNote(const StringTable& employees, const FileLayout& employeeList,
+                                       const StringTable& directory,
+                                       const FileLayout& directoryExport, const JoinResults& join);
 
 // A tooltip for the header cell of each table column that a role of a file read by name fills:
 // which role, and which column of the file it came from. Empty texts for the other columns, and

@@ -290,14 +290,21 @@ void MainWindow::ShowJoin() {
         RowMarks::OfEmployees(join, directory_, status, directoryLayout_.lines));
     directoryModel_->SetMarks(
         RowMarks::OfDirectory(join, directory_, directoryLayout_.lines, status));
-    ShowCounts(SummaryText(*join, EnabledUnclaimedCount(directory_, *join, status)));
+    ShowCounts(SummaryText(*join, EnabledUnclaimedCount(directory_, *join, status)),
+               NobodyMergedNote(employees_, employeeLayout_, directory_, directoryLayout_, *join));
 }
 
-void MainWindow::ShowCounts(const QString& figures) {
+void MainWindow::ShowCounts(const QString& figures, const QString& nobodyMerged) {
     // The counts on a line, what is said of the columns on a line of its own below them: together
     // they would run past the window's edge.
+    QStringList notes;
+    for (const QString& note : {LayoutNote(employeeLayout_, directoryLayout_), nobodyMerged}) {
+        if (!note.isEmpty()) {
+            notes << note;
+        }
+    }
     QStringList lines;
-    for (const QString& line : {figures, LayoutNote(employeeLayout_, directoryLayout_)}) {
+    for (const QString& line : {figures, notes.join(QStringLiteral("    "))}) {
         if (!line.isEmpty()) {
             lines << line;
         }
@@ -306,7 +313,13 @@ void MainWindow::ShowCounts(const QString& figures) {
     summary_->setFixedHeight(static_cast<int>(std::max<qsizetype>(lines.size(), 1)) *
                                  summary_->fontMetrics().lineSpacing() +
                              kSummaryMargin);
-    summary_->setToolTip(LayoutDetails(employeeLayout_, directoryLayout_));
+    QStringList details;
+    for (const QString& detail : {LayoutDetails(employeeLayout_, directoryLayout_), nobodyMerged}) {
+        if (!detail.isEmpty()) {
+            details << detail;
+        }
+    }
+    summary_->setToolTip(details.join(QLatin1Char('\n')));
 }
 
 }  // namespace staffmerge

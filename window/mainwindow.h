@@ -79,8 +79,8 @@ private:
     // The join of the tables as they are now, once it is done.
     void ShowJoin();
     // The line of counts: the join's figures, when there are any, and how the files shown were
-    // laid out.
-    void ShowCounts(const QString& figures);
+    // laid out, with why the join merged nobody, if it did.
+    void ShowCounts(const QString& figures, const QString& nobodyMerged = {});
     // The join of the tables shown, as the background join has it or made now.
     [[nodiscard]] std::shared_ptr<const JoinResults> JoinOfTheTables();
 

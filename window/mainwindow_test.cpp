@@ -382,14 +382,33 @@ TEST_F(WindowTest, ReadKeepsFilesInTheFixedLayout) {
         ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
         EXPECT_EQ(ReadBytes(dir.File("out.csv")), testsupport::kFixedLayoutMerged);
     }
-    // Lines of one field merge nobody: the line of counts says why.
+}
+
+// A join that merges nobody says why on the line of notes below the counts, after what is said of
+// the columns, and in its tooltip; once someone is merged, it says nothing of it.
+TEST_F(WindowTest, SaysWhyNobodyWasMerged) {
     WriteBytes(dir.File("m.csv"), "Firma,Name,sam\r\nACME,Anna Alt,anna\r\n");
+    WriteBytes(dir.File("ad.csv"), testsupport::kFixedLayoutExport);
+    UseFiles("m.csv", "ad.csv", "out.csv");
     EXPECT_FALSE(Click("Button1").seen);
     const auto* summary = Find<QLabel>("Summary");
     ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
-    EXPECT_TRUE(summary->text().endsWith(
-        QString::fromUtf8("Mitarbeiterliste: Jede Zeile hat, an ';' getrennt, nur ein Feld")))
+    const QString remark =
+        QString::fromUtf8("Mitarbeiterliste: Jede Zeile hat, an ';' getrennt, nur ein Feld");
+    const QString why = QString::fromUtf8(
+        "Niemand zusammengeführt: Mitarbeiterliste scheint die Felder nicht durch ';' zu "
+        "trennen, sondern durch Kommas; welche Spalte den Anmeldenamen hält, sagt "
+        "--master-column=logon=NAME");
+    EXPECT_TRUE(summary->text().endsWith(QLatin1Char('\n') + remark + QStringLiteral("    ") + why))
         << summary->text().toStdString();
+    EXPECT_EQ(summary->toolTip(), remark + QLatin1Char('\n') + why);
+
+    WriteBytes(dir.File("m.csv"), testsupport::kFixedLayoutEmployeeList);
+    EXPECT_FALSE(Click("Button1").seen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
+    EXPECT_FALSE(summary->text().contains(QString::fromUtf8("Niemand")))
+        << summary->text().toStdString();
+    EXPECT_EQ(summary->toolTip(), QString());
 }
 
 // An export that says which accounts may sign in: an unclaimed account that may is tinted and
@@ -894,7 +913,10 @@ TEST_F(MarksTest, ReadMarksAndCountsTheTablesAsTheyStandBeforeAnyWrite) {
                                            "Ohne Verzeichniseintrag: 1    "
                                            "davon mit ähnlichem Anmeldenamen: 0    "
                                            "Verzeichniseinträge ohne Mitarbeiter: 6    "
-                                           "Doppelte Anmeldenamen im Verzeichnis: 2"));
+                                           "Doppelte Anmeldenamen im Verzeichnis: 2\n"
+                                           "Niemand zusammengeführt: kein Anmeldename aus Spalte "
+                                           "3 „Logon“ von Mitarbeiterliste steht in Spalte 2 "
+                                           "„Logon“ von Export"));
 }
 
 // Opens the grid's context menu on model row `row`, as a right click there does, and chooses the
