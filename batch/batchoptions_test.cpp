@@ -145,8 +145,9 @@ TEST(ParseBatchArguments, RefusesWhatItCannotRunAndSaysWhy) {
         {{"--columns="}, "option '--columns' requires WHEN"},
         {{"--ad-column=logon", "a", "b", "c"}, "option '--ad-column' requires ROLE=NAME"},
         {{"--ad-column", "logon=", "a", "b", "c"}, "option '--ad-column' requires ROLE=NAME"},
-        {{"--master-column=mail=x", "a", "b", "c"},
-         "unknown role 'mail' for '--master-column': one of logon, company, name"},
+        {{"--master-column=title=x", "a", "b", "c"},
+         "unknown role 'title' for '--master-column': one of logon, company, name, givenname, "
+         "middlename, surname"},
         {{"--columns=positions", "--ad-column=logon=upn", "a", "b", "c"},
          "option '--ad-column' names a column, but '--columns=positions' takes none by name"},
     };

@@ -63,11 +63,11 @@ TEST(ColumnsByName, HeadersThatNameTheirColumnsElsewhereMerge) {
         // What is said before "Fertig": the file (m.csv or ad.csv) and the notice.
         std::vector<std::pair<std::string, std::string>> notices;
     } cases[] = {
-        {"an employee list by name whose name column no table knows",
-         "Logon;Firma;Vollname\r\nanna;ACME;Anna Alt\r\n",
+        {"an employee list by name whose name is in parts",
+         "Logon;Firma;Vorname;Nachname\r\nanna;ACME;Anna;Alt\r\n",
          testsupport::kFixedLayoutExport,
          annaMerged,
-         {{"m.csv", "Keine Spalte für Name benannt, es gilt Spalte 3 „Vollname“"}}},
+         {{"m.csv", "Name aus Spalte 3 „Vorname“ + Spalte 4 „Nachname“ zusammengesetzt"}}},
         // The 2nd column holds surnames: read by position, Bob Alt would be merged with Anna's
         // entry, and Anna with nobody.
         {"an export whose logon column is its 3rd, after the surnames",

@@ -25,8 +25,16 @@ constexpr std::array<std::string_view, 2> kSignInNames = {"userprincipalname", "
 
 constexpr std::array<std::string_view, 4> kCompanyNames = {"firma", "company", "companyname",
                                                            "unternehmen"};
-constexpr std::array<std::string_view, 5> kNameNames = {"name", "displayname", "anzeigename",
-                                                        "fullname", "mitarbeiter"};
+constexpr std::array<std::string_view, 8> kNameNames = {
+    "name",     "displayname", "anzeigename",  "fullname",
+    "vollname", "mitarbeiter", "employeename", "vollständigername"};
+// The parts of a name, as HR systems keep them, in German, English, French and Finnish.
+constexpr std::array<std::string_view, 7> kGivenNameNames = {
+    "givenname", "firstname", "vorname", "forename", "prenom", "prénom", "etunimi"};
+constexpr std::array<std::string_view, 5> kMiddleNameNames = {
+    "middlename", "middleinitial", "initials", "zweitervorname", "secondname"};
+constexpr std::array<std::string_view, 7> kSurnameNames = {
+    "surname", "lastname", "nachname", "familyname", "familienname", "nom", "sukunimi"};
 
 constexpr std::array<std::string_view, 2> kDepartmentNames = {"department", "abteilung"};
 constexpr std::array<std::string_view, 5> kTitleNames = {"title", "jobtitle", "position",
@@ -55,11 +63,21 @@ constexpr std::array<std::string_view, 7> kLastSignInNames = {
     "lastsignindatetime", "lastsignin",         "approximatelastsignindatetime",
     "letzteanmeldung"};
 
-constexpr std::array<ColumnRole, 3> kEmployeeListRoles = {{
+// The parts of a name only make the name where no column names the whole of it; they never move a
+// file off the fixed layout.
+constexpr std::array<ColumnRole, 6> kEmployeeListRoles = {{
     {"logon", STAFFMERGE_TEXT("Columns", "Anmeldename"), columns::kLogon, kLogonNames,
      kSignInNames},
     {"company", STAFFMERGE_TEXT("Columns", "Firma"), columns::kCompany, kCompanyNames},
     {"name", STAFFMERGE_TEXT("Columns", "Name"), columns::kName, kNameNames},
+    {"givenname", STAFFMERGE_TEXT("Columns", "Vorname"), kNoPlace, kGivenNameNames, {}, false},
+    {"middlename",
+     STAFFMERGE_TEXT("Columns", "Zweiter Vorname"),
+     kNoPlace,
+     kMiddleNameNames,
+     {},
+     false},
+    {"surname", STAFFMERGE_TEXT("Columns", "Nachname"), kNoPlace, kSurnameNames, {}, false},
 }};
 
 // Places of the fixed layout that the merge leaves alone, for the columns it only shows.
@@ -121,7 +139,7 @@ const ColumnRole* FindRole(InputFile input, std::string_view key) {
 std::string ComparableHeaderName(std::string_view name) {
     std::string comparable;
     comparable.reserve(name.size());
-    for (const char c : name) {
+    for (const char c : Utf8OfFileText(name)) {
         if (c == ' ' || c == '\t' || c == '-' || c == '_') {
             continue;
         }

@@ -26,6 +26,10 @@ struct ColumnRole {
     bool merged = true;
 };
 
+// The place of a role whose column takes none of the table's own: the parts of a name, which make
+// the name's cell together.
+inline constexpr int kNoPlace = 1 << 20;
+
 // The roles of an input's columns, the logon name first.
 [[nodiscard]] std::span<const ColumnRole> RolesOf(InputFile input);
 
@@ -35,9 +39,10 @@ struct ColumnRole {
 // The role `key` names in `input`, or null.
 [[nodiscard]] const ColumnRole* FindRole(InputFile input, std::string_view key);
 
-// A header name as it is compared: ASCII letters in lower case, without blanks, '-' and '_', and
-// without a leading `profile.` (Okta's `profile.login` is `login`). Bytes beyond ASCII stay as
-// they are, so names in any encoding compare by their bytes.
+// A header name as it is compared: in UTF-8 (a name that is no UTF-8 read in the ANSI code page,
+// as the grids show it, so a Windows-1252 header's "Prénom" is "prénom"), ASCII letters in lower
+// case, without blanks, '-' and '_', and without a leading `profile.` (Okta's `profile.login` is
+// `login`).
 [[nodiscard]] std::string ComparableHeaderName(std::string_view name);
 
 // The forms a name typed by the user is compared in: as typed (UTF-8), and as a file in the

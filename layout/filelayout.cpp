@@ -119,10 +119,9 @@ HeaderReading ReadingOf(std::string_view text, size_t start, InputFile input,
 }
 
 // Each role's column in its place, the file's other columns in the places left, in their order.
-// A role the header names no column for keeps its place empty, but in the employee list, whose
-// every column is a role's: there it takes the next column no role took, so no data is dropped.
-std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, InputFile input, int fileColumns,
-                          int tableColumns) {
+// A role the header names no column for keeps its place empty: a leftover column is no role's
+// on a guess (the first name as the company, a personnel number as the name).
+std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, int fileColumns, int tableColumns) {
     std::vector<int> fileColumnOf(static_cast<size_t>(tableColumns), -1);
     std::vector<bool> keptEmpty(static_cast<size_t>(tableColumns), false);
     std::vector<bool> taken(static_cast<size_t>(fileColumns), false);
@@ -135,7 +134,7 @@ std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, InputFile input,
             fileColumnOf[place] = found.taken.column;
             taken[static_cast<size_t>(found.taken.column)] = true;
         } else {
-            keptEmpty[place] = input != InputFile::kEmployeeList && found.role->merged;
+            keptEmpty[place] = found.role->merged;
         }
     }
     int next = 0;
@@ -160,21 +159,28 @@ std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, InputFile input,
     return fileColumnOf;
 }
 
-// The roles of the employee list that took a column no name gave them.
-void MarkUnnamedColumns(std::vector<RoleColumn>& roles, const std::vector<int>& fileColumnOf,
-                        const HeaderNames& names) {
-    for (RoleColumn& found : roles) {
-        const auto place = static_cast<size_t>(found.role->column);
-        // A column the merge only shows is never guessed: an account's status from another
-        // column would be worse than none.
-        if (!found.role->merged || found.taken.column >= 0 || place >= fileColumnOf.size() ||
-            fileColumnOf[place] < 0) {
-            continue;
-        }
-        const int column = fileColumnOf[place];
-        found.taken = HeaderColumn{column, names.shown[static_cast<size_t>(column)]};
-        found.unnamed = true;
+// Where the employee list names no column for the whole name but its parts, the name is made of
+// them: the given name, the middle name and the surname, in that order.
+std::vector<HeaderColumn> NamePartsOf(const std::vector<RoleColumn>& roles) {
+    const auto withKey = [&](std::string_view key) {
+        return std::find_if(roles.begin(), roles.end(),
+                            [key](const RoleColumn& found) { return found.role->key == key; });
+    };
+    const auto name = withKey("name");
+    if (name == roles.end() || name->taken.column >= 0) {
+        return {};
     }
+    std::vector<HeaderColumn> parts;
+    for (const std::string_view key : {"givenname", "middlename", "surname"}) {
+        if (const auto part = withKey(key); part != roles.end() && part->taken.column >= 0) {
+            parts.push_back(part->taken);
+        }
+    }
+    // A middle name alone is no name.
+    if (parts.size() == 1 && withKey("middlename")->taken.column >= 0) {
+        parts.clear();
+    }
+    return parts;
 }
 
 std::string Quoted(std::string_view name) {
@@ -255,8 +261,8 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
         return layout;
     }
     layout.fileColumnOf =
-        PlacesOf(reading.roles, input, static_cast<int>(reading.names.shown.size()), tableColumns);
-    MarkUnnamedColumns(reading.roles, layout.fileColumnOf, reading.names);
+        PlacesOf(reading.roles, static_cast<int>(reading.names.shown.size()), tableColumns);
+    layout.nameParts = NamePartsOf(reading.roles);
     layout.roles = std::move(reading.roles);
     return layout;
 }
@@ -273,13 +279,16 @@ std::vector<std::string> LayoutNotices(const FileLayout& layout) {
             continue;
         }
         const std::string label = ShownLabel(*found.role);
-        if (found.taken.column < 0) {
+        if (found.role->key == "name" && !layout.nameParts.empty()) {
+            std::string parts;
+            for (const HeaderColumn& part : layout.nameParts) {
+                parts += (parts.empty() ? "" : " + ") + DescribedColumn(part);
+            }
+            notices.push_back(
+                WithArguments(Translated("Layout", "%1 aus %2 zusammengesetzt"), {label, parts}));
+        } else if (found.taken.column < 0) {
             notices.push_back(WithArguments(
                 Translated("Layout", "Keine Spalte für %1, sie bleibt leer"), {label}));
-        } else if (found.unnamed) {
-            notices.push_back(
-                WithArguments(Translated("Layout", "Keine Spalte für %1 benannt, es gilt %2"),
-                              {label, DescribedColumn(found.taken)}));
         }
         for (const HeaderColumn& other : found.others) {
             notices.push_back(

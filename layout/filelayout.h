@@ -52,9 +52,6 @@ struct RoleColumn {
     bool namedOnCommandLine = false;
     // Found by the sign-in name, for want of a logon name.
     bool bySignInName = false;
-    // Named by no header name: the column is one the header left to no role, taken in order so
-    // that an employee list read by name keeps all its data.
-    bool unnamed = false;
 };
 
 // How a file's lines become a table's rows.
@@ -77,6 +74,9 @@ struct FileLayout {
     std::vector<int> fileColumnOf;
     // Read by name: each role of the input, in the order of RolesOf.
     std::vector<RoleColumn> roles;
+    // Read by name, an employee list whose header names no column for the whole name but its
+    // parts: those columns, whose values, joined by blanks, make the name's cell.
+    std::vector<HeaderColumn> nameParts;
     // What else the user should know of how the file was read, one line each.
     std::vector<std::string> remarks;
     // The header line and the first rows as the file has them (FirstLinesOf), for saying why a

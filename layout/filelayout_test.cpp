@@ -208,21 +208,33 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
           "Keine Spalte für Telefon, sie bleibt leer",
           "Keine Spalte für Mobiltelefon, sie bleibt leer"}},
         {"a Windows-1252 name in a notice, said in UTF-8",
-         "Anmeldename;Firma;Vollst\xE4ndiger Name\r\n",
+         "Anmeldename;Firma;Vollst\xE4ndiger Name;Name\r\n",
          InputFile::kEmployeeList,
          {},
          ';',
          true,
          {1, 2, 0},
-         {"Keine Spalte für Name benannt, es gilt Spalte 3 „Vollständiger Name“"}},
-        {"an employee list by name keeps the column it does not name",
-         "Logon;Firma;Vollname\r\n",
+         {"Name mehrfach benannt, es gilt Spalte 3 „Vollständiger Name“, nicht Spalte 4 „Name“"}},
+        // A leftover column is no role's on a guess: read so, this list's names would be its
+        // personnel numbers.
+        {"an employee list by name leaves a role it does not name empty",
+         "Logon;Firma;Personalnummer\r\n",
          InputFile::kEmployeeList,
          {},
          ';',
          true,
-         {1, 2, 0},
-         {"Keine Spalte für Name benannt, es gilt Spalte 3 „Vollname“"}},
+         {1, kNone, 0},
+         {"Keine Spalte für Name, sie bleibt leer"}},
+        {"an employee list by name whose name is in parts",
+         "Personalnummer;Vorname;Zweiter Vorname;Nachname;Benutzername\r\n",
+         InputFile::kEmployeeList,
+         {},
+         ';',
+         true,
+         {kNone, kNone, 4},
+         {"Keine Spalte für Firma, sie bleibt leer",
+          "Name aus Spalte 2 „Vorname“ + Spalte 3 „Zweiter Vorname“ + Spalte 4 „Nachname“ "
+          "zusammengesetzt"}},
         {"PowerShell, commas",
          powerShell + "\r\n",
          InputFile::kDirectoryExport,
@@ -348,10 +360,9 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
          byName,
          ';',
          true,
-         {0, 1, kNone},
+         {kNone, kNone, kNone},
          {"Keine Spalte für Anmeldename, sie bleibt leer",
-          "Keine Spalte für Firma benannt, es gilt Spalte 1 „a“",
-          "Keine Spalte für Name benannt, es gilt Spalte 2 „b“"}},
+          "Keine Spalte für Firma, sie bleibt leer", "Keine Spalte für Name, sie bleibt leer"}},
         {"a column named for the logon",
          "upn,userprincipalname,Department\n",
          InputFile::kDirectoryExport,
@@ -432,6 +443,18 @@ std::set<std::string> WordsOf(const std::string& text) {
     return words;
 }
 
+// A name as the manual's source writes it: its letters beyond ASCII as troff's escapes.
+std::string InTroff(std::string_view name) {
+    std::string troff(name);
+    for (const auto& [letter, escape] : {std::pair{"ä", "\\(:a"}, std::pair{"ö", "\\(:o"},
+                                         std::pair{"ü", "\\(:u"}, std::pair{"é", "\\('e"}}) {
+        for (size_t at = troff.find(letter); at != std::string::npos; at = troff.find(letter)) {
+            troff.replace(at, std::string_view(letter).size(), escape);
+        }
+    }
+    return troff;
+}
+
 // The manual and the docs print the tables of names; they must not fall behind the code's.
 TEST(ColumnRoles, TheManualAndTheDocsListEveryNameAndKey) {
     const std::set<std::string> manual = WordsOf(SourceFile("packaging/man/staffmerge-batch.1.in"));
@@ -446,7 +469,7 @@ TEST(ColumnRoles, TheManualAndTheDocsListEveryNameAndKey) {
             for (const auto names : {role.headerNames, role.lastResortNames}) {
                 for (const std::string_view name : names) {
                     EXPECT_EQ(ComparableHeaderName(name), name) << "not as compared: " << name;
-                    EXPECT_TRUE(manual.contains(std::string(name))) << name;
+                    EXPECT_TRUE(manual.contains(InTroff(name))) << name;
                     EXPECT_NE(docs.find("`" + std::string(name) + "`"), std::string::npos) << name;
                 }
             }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "errors/error.h"
+#include "layout/columns.h"
 #include "texts/translated.h"
 #include "texttools/csvreader.h"
 #include "texttools/fileformat.h"
@@ -60,19 +61,49 @@ void RemarkOnColumns(const CsvReader& reader, FileLayout& layout) {
     }
 }
 
+// Writes the name made of its parts (the given name, the middle name, the surname, joined by one
+// blank, an empty part left out) into the block's bytes at `at`, after the file's own, and returns
+// it.
+std::string_view ComposedName(std::span<const std::string_view> fields,
+                              const std::vector<HeaderColumn>& parts, char*& at) {
+    char* const begin = at;
+    for (const HeaderColumn& part : parts) {
+        const auto column = static_cast<size_t>(part.column);
+        const std::string_view value = column < fields.size() ? fields[column] : "";
+        if (value.empty()) {
+            continue;
+        }
+        if (at != begin) {
+            *at++ = ' ';
+        }
+        at = std::copy(value.begin(), value.end(), at);
+    }
+    return std::string_view(begin, static_cast<size_t>(at - begin));
+}
+
 }  // namespace
 
 RowBlock ReadQuotedRows(SourceText text, int columns, FileLayout& layout,
                         const std::filesystem::path& fileName) {
     const std::vector<int>& fileColumnOf = layout.fileColumnOf;
-    const size_t kept =
+    size_t kept =
         fileColumnOf.empty()
             ? static_cast<size_t>(columns)
             : static_cast<size_t>(
                   std::max(*std::max_element(fileColumnOf.begin(), fileColumnOf.end()), 0) + 1);
+    for (const HeaderColumn& part : layout.nameParts) {
+        kept = std::max(kept, static_cast<size_t>(part.column) + 1);
+    }
     const size_t start = std::min(layout.headerStart, text.size);
     const int skipped = std::min(layout.headerLine - 1, text.lines);
+    // A name made of its parts is written after the file's bytes: no longer than the record's
+    // parts and the blanks between them.
+    const size_t composedAt = text.bytes.Size();
+    if (!layout.nameParts.empty()) {
+        text.bytes.Reserve(composedAt + text.size + 2 * static_cast<size_t>(text.lines) + 2);
+    }
     RowBlock block(std::move(text.bytes), columns, static_cast<size_t>(text.lines - skipped));
+    char* composed = block.Bytes() + composedAt;
     CsvReader reader(block.Bytes() + start, text.size - start, layout.separator, kept);
     std::vector<std::string_view> cells(static_cast<size_t>(columns));
     int row = 0;
@@ -87,9 +118,15 @@ RowBlock ReadQuotedRows(SourceText text, int columns, FileLayout& layout,
                                 ? fields[static_cast<size_t>(from)]
                                 : none;
         }
+        std::string_view record = reader.Record();
+        if (!layout.nameParts.empty()) {
+            cells[columns::kName] = ComposedName(fields, layout.nameParts, composed);
+            // The block keeps a row's cells by where its record starts.
+            record = std::string_view(record.data(), static_cast<size_t>(composed - record.data()));
+        }
         const int line = layout.headerLine + reader.FirstLine();
         RefuseCellsTheWrittenFilesCannotHold(cells, line, fileName);
-        if (reader.Record().size() > RowBlock::kMaxLineLength) {
+        if (record.size() > RowBlock::kMaxLineLength) {
             throw Error(fileName,
                         WithArguments(Translated("Loading", "Zeile zu lang: höchstens %1 Bytes"),
                                       {std::to_string(RowBlock::kMaxLineLength)}));
@@ -98,7 +135,7 @@ RowBlock ReadQuotedRows(SourceText text, int columns, FileLayout& layout,
             linesFurther = reader.FirstLine() - row;
             layout.lines.RowStartsOn(row, line);
         }
-        block.AddRow(reader.Record(), cells);
+        block.AddRow(record, cells);
         ++row;
     }
     RemarkOnColumns(reader, layout);

@@ -96,6 +96,10 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ForDisplay(std::string_view bytes) {
+    return Utf8OfFileText(bytes);
+}
+
+std::string Utf8OfFileText(std::string_view bytes) {
     return IsValidUtf8(bytes) ? std::string(bytes) : AnsiAsUtf8(bytes);
 }
 

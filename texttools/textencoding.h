@@ -22,6 +22,9 @@ inline constexpr std::array<char16_t, 32> kWindows1252From0x80 = {
 // the rule the grids show cells by.
 [[nodiscard]] std::string Utf8ForDisplay(std::string_view bytes);
 
+// Text from a file in UTF-8 by the same rule, every character kept: for comparing, not showing.
+[[nodiscard]] std::string Utf8OfFileText(std::string_view bytes);
+
 // UTF-8 text in the system's ANSI code page (on other systems than Windows, Windows-1252), as a
 // file written there would hold it; nothing when a letter has no byte there.
 [[nodiscard]] std::optional<std::string> AnsiFromUtf8(std::string_view utf8);

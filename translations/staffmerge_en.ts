@@ -159,10 +159,11 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
   --master-column=ROLLE=NAME, --ad-column=ROLLE=NAME
                      ROLLE aus der Spalte nehmen, die die Kopfzeile NAME nennt,
                      und diese Datei nach Namen lesen; ROLLE für MASTER: logon,
-                     company, name; für AD: logon, department, title, manager,
-                     telephone, mobile, mail, und nur angezeigt: displayname,
-                     enabled, lastsignin. Ein NAME, den die Kopfzeile nicht hat,
-                     endet mit 2.
+                     company, name, und die Teile eines Namens: givenname,
+                     middlename, surname; für AD: logon, department, title,
+                     manager, telephone, mobile, mail, und nur angezeigt:
+                     displayname, enabled, lastsignin. Ein NAME, den die
+                     Kopfzeile nicht hat, endet mit 2.
   -h, --help         diese Hilfe zeigen und beenden
       --version      die Version zeigen und beenden
 Ein Bericht wird nach ZIEL geschrieben und nie in dieselbe Datei wie MASTER, AD,
@@ -243,8 +244,9 @@ Options, before the files (&quot;--&quot; ends them):
                     the first line the header)
   --master-column=ROLE=NAME, --ad-column=ROLE=NAME
                     take ROLE from the column the header calls NAME, and read
-                    that file by name; ROLE for MASTER: logon, company, name;
-                    for AD: logon, department, title, manager, telephone,
+                    that file by name; ROLE for MASTER: logon, company, name,
+                    and a name&apos;s parts: givenname, middlename, surname; for
+                    AD: logon, department, title, manager, telephone,
                     mobile, mail, and shown only: displayname, enabled,
                     lastsignin. A NAME the header lacks exits 2.
   -h, --help        show this help and exit
@@ -311,6 +313,18 @@ the C or POSIX locale or when none is set.
     <message>
         <source>Letzte Anmeldung</source>
         <translation>Last sign-in</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Given name</translation>
+    </message>
+    <message>
+        <source>Zweiter Vorname</source>
+        <translation>Middle name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Surname</translation>
     </message>
 </context>
 <context>
@@ -410,16 +424,16 @@ the C or POSIX locale or when none is set.
         <translation>No column for %1, it stays empty</translation>
     </message>
     <message>
-        <source>Keine Spalte für %1 benannt, es gilt %2</source>
-        <translation>No column named for %1, %2 is taken</translation>
-    </message>
-    <message>
         <source>%1 mehrfach benannt, es gilt %2, nicht %3</source>
         <translation>%1 named more than once, %2 is taken, not %3</translation>
     </message>
     <message>
         <source>Jede Zeile hat, an &apos;;&apos; getrennt, nur ein Feld</source>
         <translation>Cut at &apos;;&apos;, every line has a single field</translation>
+    </message>
+    <message>
+        <source>%1 aus %2 zusammengesetzt</source>
+        <translation>%1 made of %2</translation>
     </message>
 </context>
 <context>
@@ -630,6 +644,14 @@ The entry that counts: %1 (%2)</translation>
     <message>
         <source>Zum ähnlichen Eintrag</source>
         <translation>Go to the similar entry</translation>
+    </message>
+    <message>
+        <source>Spalte %1 der Datei, „%2“</source>
+        <translation>column %1 of the file, “%2”</translation>
+    </message>
+    <message>
+        <source>%1: zusammengesetzt aus %2</source>
+        <translation>%1: made of %2</translation>
     </message>
 </context>
 </TS>

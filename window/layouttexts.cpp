@@ -39,7 +39,8 @@ QString NoteOf(const QString& file, const FileLayout& layout) {
         if (!found.role->merged) {
             continue;
         }
-        if (found.taken.column < 0) {
+        const bool composed = found.role->key == "name" && !layout.nameParts.empty();
+        if (found.taken.column < 0 && !composed) {
             missing << Label(*found.role);
         }
         if (!found.others.empty()) {
@@ -103,6 +104,17 @@ std::vector<QString> HeaderToolTips(const FileLayout& layout, int columns) {
             continue;
         }
         const QString role = Label(*found.role);
+        if (found.role->key == "name" && !layout.nameParts.empty()) {
+            QStringList parts;
+            for (const HeaderColumn& part : layout.nameParts) {
+                parts << QCoreApplication::translate("Window", "Spalte %1 der Datei, „%2“")
+                             .arg(QString::number(part.column + 1), DecodeForDisplay(part.name));
+            }
+            tips[static_cast<size_t>(found.role->column)] =
+                QCoreApplication::translate("Window", "%1: zusammengesetzt aus %2")
+                    .arg(role, parts.join(QStringLiteral(" + ")));
+            continue;
+        }
         tips[static_cast<size_t>(found.role->column)] =
             found.taken.column < 0
                 ? QCoreApplication::translate("Window",

@@ -507,6 +507,29 @@ TEST_F(WindowTest, ReadsExportsByTheirColumnNames) {
     }
 }
 
+// HR's list keeps the name in parts: the grid shows the name made of them, and its header cell
+// says which columns of the file made it.
+TEST_F(WindowTest, AnEmployeeListWithItsNameInPartsShowsTheNameMadeOfThem) {
+    WriteBytes(dir.File("m.csv"),
+               "Logon;Firma;Vorname;Zweiter Vorname;Nachname\r\n"
+               "anna;ACME;Anna;;Alt\r\nbob;ACME;Bob;K.;Bau\r\n");
+    WriteBytes(dir.File("ad.csv"), testsupport::kFixedLayoutExport);
+    UseFiles("m.csv", "ad.csv", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    const auto* summary = Find<QLabel>("Summary");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
+    EXPECT_EQ(Shown("Gitter1", 0, 1), "Anna Alt");
+    EXPECT_EQ(Shown("Gitter1", 1, 1), "Bob K. Bau");
+    EXPECT_EQ(Header("Gitter1", 1), "Vorname Zweiter Vorname Nachname");
+    EXPECT_EQ(Model("Gitter1")->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QString::fromUtf8("Name: zusammengesetzt aus Spalte 3 der Datei, „Vorname“ + "
+                                "Spalte 4 der Datei, „Zweiter Vorname“ + Spalte 5 der Datei, "
+                                "„Nachname“"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return summary->text().endsWith(QStringLiteral("\nMitarbeiterliste nach Spaltennamen"));
+    })) << summary->text().toStdString();
+}
+
 TEST_F(WindowTest, MissingSourceShowsErrorAndReadWorksAfterCorrection) {
     WriteBytes(dir.File("master.csv"), kMaster);
     WriteBytes(dir.File("ad.csv"), kDirectory);
