@@ -6,17 +6,18 @@
 # the long value's entry merged with its own department. RUNS runs, each over every N, the order
 # of the Ns reversed every other run.
 #
-#   LINES="80000 160000 320000 640000 1000000" RUNS=7 bench/longvalue.sh
+#   LINES="100000 200000 400000 800000" RUNS=7 bench/longvalue.sh
 #
-# The time a line should stay the same at every N: a value read again from its start as it grows
-# would cost more a line the longer it is. BASELINE=PROGRAM merges each export once with another
+# LINES defaults to 10,000 to 1,000,000 (the file's lines, the value's among them, are at most the
+# 1,048,560 a table holds). What each added line costs should stay the same at every N: a value
+# read again from its start as it grows would cost more a line the longer it is. BASELINE=PROGRAM merges each export once with another
 # build and says whether its merged file is the one expected (no time is taken: a build that
 # reads the value wrong is no comparison). Exports are kept in bench/data/longvalue/N/.
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$bench_dir/.." && pwd)
-all_lines=${LINES:-10000 80000 160000 320000 640000 1000000}
+all_lines=${LINES:-10000 80000 100000 160000 320000 640000 1000000}
 runs=${RUNS:-7}
 baseline=${BASELINE:-}
 build_dir=$root/build/release
