@@ -19,13 +19,19 @@ bool IsTypeName(std::string_view cell) {
 }
 
 std::vector<std::string> TypeNameRemarks(const RowBlock& rows, const FileLayout& layout) {
+    // Export-Csv writes the type's name for every row of such a property, a list of one value or
+    // none too: the first values of a column tell, and a walk down a million rows would cost a
+    // good part of the whole read.
+    constexpr int kValuesLookedAt = 64;
     std::vector<std::string> remarks;
     for (const RoleColumn& found : layout.roles) {
         if (found.taken.column < 0 || found.role->column >= rows.Columns()) {
             continue;
         }
-        for (int row = 1; row < rows.Rows(); ++row) {
+        int values = 0;
+        for (int row = 1; row < rows.Rows() && values < kValuesLookedAt; ++row) {
             const std::string_view cell = rows.Cell(found.role->column, row);
+            values += cell.empty() ? 0 : 1;
             if (!cell.empty() && IsTypeName(cell)) {
                 const std::string name = Utf8ForDisplay(found.taken.name);
                 remarks.push_back(WithArguments(

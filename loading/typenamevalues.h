@@ -13,8 +13,9 @@ namespace staffmerge {
 // "Microsoft.ActiveDirectory.Management.ADPropertyValueCollection").
 [[nodiscard]] bool IsTypeName(std::string_view cell);
 
-// One remark for each column the merge takes from a file read by `layout` whose rows (after the
-// header row) hold such type names, naming the column, the first of them and the usual fix.
+// One remark for each column the merge takes from a file read by `layout` whose first values
+// (after the header row) hold such type names, naming the column, the first of them and the usual
+// fix.
 [[nodiscard]] std::vector<std::string> TypeNameRemarks(const RowBlock& rows,
                                                        const FileLayout& layout);
 
