@@ -477,6 +477,48 @@ TEST(Batch, AReportNeverOverwritesAnInputTheMergedFileOrTheOtherReport) {
     }
 }
 
+TEST(Batch, TheMergedFileNeverReplacesAnInput) {
+    const testsupport::TempDir dir;
+    const std::string master = testsupport::CopySample("master.csv", dir);
+    const std::string ad = testsupport::CopySample("ad.csv", dir);
+    const std::string inputs = Quoted(master) + " " + Quoted(ad) + " ";
+    std::filesystem::create_hard_link(master, dir.File("master-link.csv"));
+    std::filesystem::create_directory(dir.File("sub"));
+    const struct {
+        std::string arguments;
+        std::string problem;
+        std::string streams = " >/dev/null";  // the shell's redirections of the run
+    } cases[] = {
+        {inputs + Quoted(master),
+         "ZIEL '" + master + "' is the same file as MASTER '" + master + "'"},
+        {inputs + Quoted(dir.File("sub/../ad.csv")),
+         "ZIEL '" + dir.File("sub/../ad.csv") + "' is the same file as AD '" + ad + "'"},
+        {inputs + Quoted(dir.File("master-link.csv")),  // a hard link
+         "ZIEL '" + dir.File("master-link.csv") + "' is the same file as MASTER '" + master + "'"},
+        // With a report asked for too: it is not written either.
+        {"--unmatched " + Quoted(dir.File("u.csv")) + " " + inputs + Quoted(ad),
+         "ZIEL '" + ad + "' is the same file as AD '" + ad + "'"},
+        {"- " + Quoted(ad) + " " + Quoted(master),
+         "ZIEL '" + master + "' is the same file as MASTER '-'", " <" + Quoted(master)},
+        {inputs + "-", "ZIEL '-' is the same file as AD '" + ad + "'", " >>" + Quoted(ad)},
+    };
+    for (const auto& c : cases) {
+        const std::string command = kEnglish + " '" + STAFFMERGE_BATCH_PROGRAM + "' " +
+                                    c.arguments + c.streams + " 2>'" + dir.File("stderr") + "'";
+        const int raw = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << c.arguments;
+        EXPECT_EQ(testsupport::ReadBytes(dir.File("stderr")),
+                  "staffmerge-batch: " + c.problem +
+                      "\n"
+                      "Usage: staffmerge-batch [OPTION]... MASTER AD ZIEL\n"
+                      "Try 'staffmerge-batch --help' for more information.\n")
+            << c.arguments;
+        EXPECT_EQ(testsupport::ReadBytes(master), testsupport::ReadBytes(kData + "/master.csv"));
+        EXPECT_EQ(testsupport::ReadBytes(ad), testsupport::ReadBytes(kData + "/ad.csv"));
+        EXPECT_FALSE(testsupport::Exists(dir.File("u.csv")));
+    }
+}
+
 TEST(Batch, AReportRefusedOnlyWhenItIsOpenedLeavesWhatTheRunWroteWhole) {
     const testsupport::TempDir dir;
     const std::string files = SampleFiles(dir);

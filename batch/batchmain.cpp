@@ -49,7 +49,7 @@ void PrintHelp(std::ostream& out) {
         "          Telefon, Mobiltelefon und SMTP-Adresse an letzter Stelle; die erste\n"
         "          Zeile eine Kopfzeile\n"
         "  ZIEL    die zu schreibende zusammengeführte Datei: angelegt, oder ersetzt,\n"
-        "          wenn es sie gibt\n"
+        "          wenn es sie gibt, doch nie MASTER oder AD\n"
         "\n"
         "Der obige Aufbau, der feste Aufbau, getrennt an ';', gilt ohne Weiteres und in\n"
         "jedem Zweifel. Exporte anderer Werkzeuge werden nur dann nach Spaltennamen\n"
@@ -124,10 +124,11 @@ void PrintHelp(std::ostream& out) {
         "                     Kopfzeile nicht hat, endet mit 2.\n"
         "  -h, --help         diese Hilfe zeigen und beenden\n"
         "      --version      die Version zeigen und beenden\n"
-        "Ein Bericht wird nach ZIEL geschrieben und nie in dieselbe Datei wie MASTER, AD,\n"
-        "ZIEL oder der andere Bericht: ein solcher Name endet mit 2, bevor etwas gelesen\n"
-        "wird; ein Name, der erst beim Öffnen des Berichts dorthin führt (eine\n"
-        "Verknüpfung), endet mit 1, und jene Datei bleibt erhalten.\n"
+        "ZIEL ist nie dieselbe Datei wie MASTER oder AD; ein Bericht wird nach ZIEL\n"
+        "geschrieben und nie in dieselbe Datei wie MASTER, AD, ZIEL oder der andere\n"
+        "Bericht: ein solcher Name, auch ein anderer Weg zu jener Datei, endet mit 2,\n"
+        "bevor etwas gelesen wird; ein Name, der erst beim Öffnen des Berichts dorthin\n"
+        "führt (eine Verknüpfung), endet mit 1, und jene Datei bleibt erhalten.\n"
         "\n"
         "Bash ergänzt die Optionen, die Werte von --columns und die Rollen von\n"
         "--master-column und --ad-column, wo die Ergänzung des Pakets installiert ist.\n"
@@ -146,21 +147,25 @@ int RefuseCall(std::ostream& err, std::string_view problem) {
     return kExitUsage;
 }
 
-// The files of the run under the names the messages give them; a report named like another of
-// them is refused here, before anything is read or written. A `-` is known by the file its stream
-// stands on, if any (`<in.csv`, `>out.csv`).
+// The files of the run under the names the messages give them; a merged file or a report named
+// like an earlier one of them is refused here, before anything is read or written. A `-` is known
+// by the file its stream stands on, if any (`<in.csv`, `>out.csv`).
 FilesOfTheRun FilesOf(const BatchOptions& options, StandardStreamCalls& streams) {
     FilesOfTheRun run;
-    const auto add = [&](std::string label, const std::filesystem::path& file, OpenFor purpose) {
-        if (IsStandardStream(file)) {
-            run.AddStream(std::move(label), file, streams.IdentityOfStream(purpose));
+    for (const auto& [label, input] :
+         {std::pair{"MASTER", &options.employeeList}, std::pair{"AD", &options.directoryExport}}) {
+        if (IsStandardStream(*input)) {
+            run.AddStream(label, *input, streams.IdentityOfStream(OpenFor::kReading));
         } else {
-            run.Add(std::move(label), file);
+            run.Add(label, *input);
         }
-    };
-    add("MASTER", options.employeeList, OpenFor::kReading);
-    add("AD", options.directoryExport, OpenFor::kReading);
-    add("ZIEL", options.mergedFile, OpenFor::kWriting);
+    }
+    if (IsStandardStream(options.mergedFile)) {
+        run.AddStreamMergedFile("ZIEL", options.mergedFile,
+                                streams.IdentityOfStream(OpenFor::kWriting));
+    } else {
+        run.AddMergedFile("ZIEL", options.mergedFile);
+    }
     for (const auto& [label, report] : {std::pair{"--unmatched", &options.unmatchedReport},
                                         std::pair{"--unclaimed", &options.unclaimedReport}}) {
         if (!*report) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -95,6 +96,109 @@ TEST(FilesOfTheRun, AReportWhoseNameLeadsToAnotherFileOfTheRunIsRefusedByName) {
         EXPECT_EQ(testsupport::ReadBytes(dir.File("ad.csv")), "ad") << c.what;
         EXPECT_FALSE(std::filesystem::exists(dir.File("out.csv"))) << c.what;
     }
+}
+
+TEST(FilesOfTheRun, AMergedFileWhoseNameLeadsToAnInputIsRefusedByName) {
+    const struct {
+        const char* what;
+        std::function<void(const TempDir&)> prepare;
+        std::string merged;
+        std::string inputLabel;  // "" when it passes
+        std::string input;
+    } cases[] = {
+        {"a new file", [](auto&) {}, "out.csv", "", ""},
+        {"an existing file of no input",
+         [](auto& dir) { testsupport::WriteBytes(dir.File("old.csv"), "old"); }, "old.csv", "", ""},
+        {"the employee list's name", [](auto&) {}, "master.csv", "MASTER", "master.csv"},
+        {"the export's name differently spelt", [](auto&) {}, "./ad.csv", "AD", "ad.csv"},
+        {"a hard link to an input",
+         [](auto& dir) { std::filesystem::create_hard_link(dir.File("ad.csv"), dir.File("h")); },
+         "h", "AD", "ad.csv"},
+#if defined(_WIN32)
+        {"an input's name in other case", [](auto&) {}, "MASTER.CSV", "MASTER", "master.csv"},
+#else
+        {"an input's name in other case", [](auto&) {}, "MASTER.CSV", "", ""},
+        {"a link to an input",
+         [](auto& dir) { std::filesystem::create_symlink("master.csv", dir.File("link")); }, "link",
+         "MASTER", "master.csv"},
+#endif
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        testsupport::WriteBytes(dir.File("master.csv"), "master");
+        testsupport::WriteBytes(dir.File("ad.csv"), "ad");
+        c.prepare(dir);
+        FilesOfTheRun run;
+        run.Add("MASTER", dir.File("master.csv"));
+        run.Add("AD", dir.File("ad.csv"));
+        EXPECT_EQ(Answer([&] { run.AddMergedFile("ZIEL", dir.File(c.merged)); }),
+                  c.inputLabel.empty()
+                      ? ""
+                      : "ZIEL '" + dir.File(c.merged) + "' ist dieselbe Datei wie " + c.inputLabel +
+                            " '" + dir.File(c.input) + "'")
+            << c.what;
+        EXPECT_EQ(testsupport::ReadBytes(dir.File("master.csv")), "master") << c.what;
+        EXPECT_EQ(testsupport::ReadBytes(dir.File("ad.csv")), "ad") << c.what;
+    }
+}
+
+// A stream has no name: the merged file is refused on the file a stream stands on.
+TEST(FilesOfTheRun, AMergedFileIsRefusedOnTheFileOfAStandardStream) {
+    const TempDir dir;
+    testsupport::WriteBytes(dir.File("master.csv"), "master");
+    const std::string master = dir.File("master.csv");
+    const std::optional<FileIdentity> onMaster = IdentityOf(master);
+    FileIdentity terminal;  // no file's
+    terminal.volume = 7;
+    terminal.index = 7;
+    // Either end a stream (`-`) on the file it stands on, if any, or a file of that name.
+    struct End {
+        bool stream;
+        std::optional<FileIdentity> identity;
+        std::string file;
+    };
+    const struct {
+        const char* what;
+        End input;
+        End merged;
+        std::string refusal;  // "" when it passes
+    } cases[] = {
+        {"standard input read from the merged file",
+         {true, onMaster, ""},
+         {false, {}, master},
+         "ZIEL '" + master + "' ist dieselbe Datei wie MASTER '-'"},
+        {"standard input from a terminal", {true, terminal, ""}, {false, {}, master}, ""},
+        {"standard input on no file the system can tell", {true, {}, ""}, {false, {}, master}, ""},
+        {"standard output appending to an input",
+         {false, {}, master},
+         {true, onMaster, ""},
+         "ZIEL '-' ist dieselbe Datei wie MASTER '" + master + "'"},
+        {"standard output on a terminal", {false, {}, master}, {true, terminal, ""}, ""},
+        {"standard output on no file the system can tell, the input not there",
+         {false, {}, dir.File("none.csv")},
+         {true, {}, ""},
+         ""},
+        // Standard input and output may be one terminal: two streams are never compared.
+        {"both streams on one file", {true, onMaster, ""}, {true, onMaster, ""}, ""},
+    };
+    for (const auto& c : cases) {
+        FilesOfTheRun run;
+        if (c.input.stream) {
+            run.AddStream("MASTER", "-", c.input.identity);
+        } else {
+            run.Add("MASTER", c.input.file);
+        }
+        EXPECT_EQ(Answer([&] {
+                      if (c.merged.stream) {
+                          run.AddStreamMergedFile("ZIEL", "-", c.merged.identity);
+                      } else {
+                          run.AddMergedFile("ZIEL", c.merged.file);
+                      }
+                  }),
+                  c.refusal)
+            << c.what;
+    }
+    EXPECT_EQ(testsupport::ReadBytes(master), "master");
 }
 
 // Checks the report on the file its open finds: the file the name leads to now, made when it is

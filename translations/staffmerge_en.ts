@@ -91,7 +91,7 @@ Mitarbeiterdatei zusammen.
           Telefon, Mobiltelefon und SMTP-Adresse an letzter Stelle; die erste
           Zeile eine Kopfzeile
   ZIEL    die zu schreibende zusammengeführte Datei: angelegt, oder ersetzt,
-          wenn es sie gibt
+          wenn es sie gibt, doch nie MASTER oder AD
 
 Der obige Aufbau, der feste Aufbau, getrennt an &apos;;&apos;, gilt ohne Weiteres und in
 jedem Zweifel. Exporte anderer Werkzeuge werden nur dann nach Spaltennamen
@@ -166,10 +166,11 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
                      Kopfzeile nicht hat, endet mit 2.
   -h, --help         diese Hilfe zeigen und beenden
       --version      die Version zeigen und beenden
-Ein Bericht wird nach ZIEL geschrieben und nie in dieselbe Datei wie MASTER, AD,
-ZIEL oder der andere Bericht: ein solcher Name endet mit 2, bevor etwas gelesen
-wird; ein Name, der erst beim Öffnen des Berichts dorthin führt (eine
-Verknüpfung), endet mit 1, und jene Datei bleibt erhalten.
+ZIEL ist nie dieselbe Datei wie MASTER oder AD; ein Bericht wird nach ZIEL
+geschrieben und nie in dieselbe Datei wie MASTER, AD, ZIEL oder der andere
+Bericht: ein solcher Name, auch ein anderer Weg zu jener Datei, endet mit 2,
+bevor etwas gelesen wird; ein Name, der erst beim Öffnen des Berichts dorthin
+führt (eine Verknüpfung), endet mit 1, und jene Datei bleibt erhalten.
 
 Bash ergänzt die Optionen, die Werte von --columns und die Rollen von
 --master-column und --ad-column, wo die Ergänzung des Pakets installiert ist.
@@ -186,7 +187,8 @@ Merges an employee list with the directory&apos;s user export into one employee 
   AD      the directory&apos;s user export: fifteen fields a line, the logon name
           second, department, job title, manager, telephone, mobile and SMTP
           address last; the first line a header
-  ZIEL    the merged file to write: created, or replaced when it exists
+  ZIEL    the merged file to write: created, or replaced when it exists, but
+          never MASTER or AD
 
 The layout above, the fixed layout, cut at &apos;;&apos;, is the default and wins every
 doubt. Exports of other tools are read by their column names only when the
@@ -251,9 +253,11 @@ Options, before the files (&quot;--&quot; ends them):
                     lastsignin. A NAME the header lacks exits 2.
   -h, --help        show this help and exit
       --version     show the version and exit
-A report is written after ZIEL and never to the same file as MASTER, AD, ZIEL
-or the other report: such a name exits 2 before anything is read; a name that
-leads there only when the report is opened (a link) exits 1, that file kept.
+ZIEL is never the same file as MASTER or AD; a report is written after ZIEL
+and never to the same file as MASTER, AD, ZIEL or the other report: such a
+name, or another path to that file, exits 2 before anything is read; a name
+that leads there only when the report is opened (a link) exits 1, that file
+kept.
 
 Bash completes the options, the values of --columns and the roles of
 --master-column and --ad-column where the package&apos;s completion is installed.
@@ -533,6 +537,10 @@ the C or POSIX locale or when none is set.
         <source>Niemand zusammengeführt: kein Anmeldename aus %1 von %2 steht in %3 von %4</source>
         <translation>Nobody merged: no logon name in %1 of %2 is in %3 of %4</translation>
     </message>
+    <message>
+        <source>%1 %2 ist dieselbe Datei wie %3 %4</source>
+        <translation>%1 %2 is the same file as %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -652,6 +660,18 @@ The entry that counts: %1 (%2)</translation>
     <message>
         <source>%1: zusammengesetzt aus %2</source>
         <translation>%1: made of %2</translation>
+    </message>
+    <message>
+        <source>die Mitarbeiterliste</source>
+        <translation>the employee list</translation>
+    </message>
+    <message>
+        <source>der Verzeichnisexport</source>
+        <translation>the directory export</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei</source>
+        <translation>The target file</translation>
     </message>
 </context>
 </TS>

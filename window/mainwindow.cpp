@@ -20,6 +20,7 @@
 #include "layout/columns.h"
 #include "loading/readcommand.h"
 #include "merge/accountstatus.h"
+#include "merge/filesoftherun.h"
 #include "merge/join.h"
 #include "merge/summary.h"
 #include "merge/writecommand.h"
@@ -67,6 +68,16 @@ GridView* CreateGrid(QWidget* window, const char* name, TableModel* model) {
 // The file layer takes names as the system spells them.
 std::filesystem::path FileName(const QLineEdit* edit) {
     return FileNameFromText(edit->text());
+}
+
+// How the refusal of a merged file named like an input calls the files: the batch command's
+// MASTER, AD and ZIEL are no words of the window's.
+constexpr const char* kEmployeeListLabel = QT_TRANSLATE_NOOP("Window", "die Mitarbeiterliste");
+constexpr const char* kDirectoryExportLabel = QT_TRANSLATE_NOOP("Window", "der Verzeichnisexport");
+constexpr const char* kMergedFileLabel = QT_TRANSLATE_NOOP("Window", "Die Zieldatei");
+
+std::string LabelOf(const char* label) {
+    return QCoreApplication::translate("Window", label).toStdString();
 }
 
 // The batch command's summary on one line, in its words.
@@ -252,8 +263,15 @@ void MainWindow::OnReadClicked() {
 
 void MainWindow::OnWriteClicked() {
     const std::filesystem::path mergedFile = FileName(mergedFileEdit_);
-    const bool written = RunCommand(
-        this, [&] { WriteCommand(employees_, directory_, *JoinOfTheTables(), mergedFile); });
+    const bool written = RunCommand(this, [&] {
+        // The tables hold what was read, but the file a slip of the name would replace is the
+        // user's own list: a merged file named like an input is not written.
+        FilesOfTheRun run;
+        run.Add(LabelOf(kEmployeeListLabel), FileName(employeeListEdit_));
+        run.Add(LabelOf(kDirectoryExportLabel), FileName(directoryExportEdit_));
+        run.AddMergedFile(LabelOf(kMergedFileLabel), mergedFile);
+        WriteCommand(employees_, directory_, *JoinOfTheTables(), mergedFile);
+    });
     if (written) {
         ShowMessageBox(QString::fromStdString(DoneMessage()));
     }

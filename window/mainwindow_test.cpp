@@ -598,6 +598,35 @@ TEST_F(WindowTest, FailedWriteShowsErrorNotFertig) {
               Edit("Ziel")->text());
 }
 
+TEST_F(WindowTest, WriteRefusesAMergedFileNamedLikeAnInput) {
+    WriteBytes(dir.File("master.csv"), kMaster);
+    WriteBytes(dir.File("ad.csv"), kDirectory);
+    UseFiles("master.csv", "ad.csv", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    std::filesystem::create_hard_link(dir.File("ad.csv"), dir.File("ad-link.csv"));
+    const struct {
+        std::string ziel;
+        std::string text;
+    } cases[] = {
+        {"master.csv", "Die Zieldatei '" + dir.File("master.csv") +
+                           "' ist dieselbe Datei wie die Mitarbeiterliste '" +
+                           dir.File("master.csv") + "'"},
+        // Another name for it.
+        {"ad-link.csv", "Die Zieldatei '" + dir.File("ad-link.csv") +
+                            "' ist dieselbe Datei wie der Verzeichnisexport '" +
+                            dir.File("ad.csv") + "'"},
+    };
+    for (const auto& c : cases) {
+        Edit("Ziel")->setText(QString::fromStdString(dir.File(c.ziel)));
+        ExpectBox(Click("Button2"), QMessageBox::Critical, c.text.c_str(), Edit("Ziel")->text());
+        EXPECT_EQ(ReadBytes(dir.File("master.csv")), kMaster) << c.ziel;
+        EXPECT_EQ(ReadBytes(dir.File("ad.csv")), kDirectory) << c.ziel;
+    }
+    // Named otherwise, the same tables are written.
+    Edit("Ziel")->setText(QString::fromStdString(dir.File("out.csv")));
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+}
+
 // Names that are not ASCII: a letter of Windows-1252, one outside every 8-bit code page of
 // Western Europe, and one outside the Basic Multilingual Plane.
 const QString kNotAsciiNames[] = {
