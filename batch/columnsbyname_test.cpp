@@ -104,6 +104,19 @@ TEST(ColumnsByName, HeadersThatNameTheirColumnsElsewhereMerge) {
     }
 }
 
+// A header name is the file's text: its control characters reach the terminal escaped, so that
+// ESC [2K cannot clear the line the message stands on.
+TEST(ColumnsByName, ControlCharactersOfAHeaderNameAreShownEscaped) {
+    const testsupport::TempDir dir;
+    const Outcome outcome = MergeFiles(dir, "Firma;Name;Log\x1b[2Kon\x7f\r\nACME;Anna;anna\r\n",
+                                       "Name;Log\x1b]0;x\a\r\nx;bob\r\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out,
+              "Niemand zusammengeführt: kein Anmeldename aus Spalte 3 „Log\\x1b[2Kon\\x7f“ von " +
+                  dir.File("m.csv") + " steht in Spalte 2 „Log\\x1b]0“ von " + dir.File("ad.csv") +
+                  "\nFertig\n");
+}
+
 // Each export as a directory tool writes it, merged with the employee list it belongs to.
 TEST(ColumnsByName, TheExportsOfDirectoryToolsMergeAsTheFixedLayoutDoes) {
     const struct {

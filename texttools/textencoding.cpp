@@ -96,11 +96,39 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ForDisplay(std::string_view bytes) {
-    return Utf8OfFileText(bytes);
+    return EscapedControlCharacters(Utf8OfFileText(bytes));
 }
 
 std::string Utf8OfFileText(std::string_view bytes) {
     return IsValidUtf8(bytes) ? std::string(bytes) : AnsiAsUtf8(bytes);
+}
+
+std::string EscapedControlCharacters(std::string_view utf8) {
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    // U+0080 to U+009F, the C1 controls, are this byte and one from 0x80 to 0x9F.
+    constexpr unsigned char kC1Lead = 0xC2;
+    constexpr unsigned char kC1Last = 0x9F;
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const unsigned char next =
+            i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+        unsigned char control = 0;
+        if (byte < 0x20 || byte == 0x7F) {
+            control = byte;
+        } else if (byte == kC1Lead && next >= 0x80 && next <= kC1Last) {
+            control = next;
+            ++i;
+        } else {
+            shown.push_back(utf8[i]);
+            continue;
+        }
+        shown += "\\x";
+        shown.push_back(kHexDigits[control >> 4]);
+        shown.push_back(kHexDigits[control & 0xF]);
+    }
+    return shown;
 }
 
 std::optional<std::string> AnsiFromUtf8(std::string_view utf8) {

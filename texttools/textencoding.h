@@ -19,11 +19,18 @@ inline constexpr std::array<char16_t, 32> kWindows1252From0x80 = {
 
 // Text from a file as a message shows it, in UTF-8: bytes that are valid UTF-8 as they are, any
 // other bytes read in the system's ANSI code page (on other systems than Windows, Windows-1252),
-// the rule the grids show cells by.
+// the rule the grids show cells by; and then its control characters escaped
+// (EscapedControlCharacters), as a message is no cell: it goes to a terminal or a label.
 [[nodiscard]] std::string Utf8ForDisplay(std::string_view bytes);
 
 // Text from a file in UTF-8 by the same rule, every character kept: for comparing, not showing.
 [[nodiscard]] std::string Utf8OfFileText(std::string_view bytes);
+
+// UTF-8 text with each control character written as \x and two hex digits of its code point
+// (ESC as \x1b): those below 0x20, DEL and the C1 controls 0x80 to 0x9F. A file's text in a
+// message would otherwise steer the terminal it is printed on (ESC [2K clears the line) or break
+// the line the message stands on. Everything else, a backslash too, stays as it is.
+[[nodiscard]] std::string EscapedControlCharacters(std::string_view utf8);
 
 // UTF-8 text in the system's ANSI code page (on other systems than Windows, Windows-1252), as a
 // file written there would hold it; nothing when a letter has no byte there.

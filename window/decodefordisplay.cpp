@@ -88,6 +88,10 @@ QString DecodeForDisplay(std::string_view bytes) {
     return utf8.hasError() ? FromSystemCodePage(bytes) : decoded;
 }
 
+QString DecodeForMessage(std::string_view bytes) {
+    return QString::fromStdString(Utf8ForDisplay(bytes));
+}
+
 char* WriteUtf8ForDisplay(std::string_view bytes, char* out) {
     // Text that is UTF-8 already is shown as UTF-8, so its bytes are their own display form.
     if (IsAscii(bytes) ||

@@ -11,6 +11,11 @@ namespace staffmerge {
 // elsewhere, where no such code page is set, Windows-1252, the one these exports usually use.
 [[nodiscard]] QString DecodeForDisplay(std::string_view bytes);
 
+// A file's text within a message, a tooltip or a label: decoded as DecodeForDisplay does, and its
+// control characters escaped (Utf8ForDisplay), as the batch command's messages show them. The
+// grids' cells are the file's data and keep theirs.
+[[nodiscard]] QString DecodeForMessage(std::string_view bytes);
+
 // The most bytes WriteUtf8ForDisplay writes for `size` bytes: a byte may turn into three.
 [[nodiscard]] constexpr size_t MaxUtf8ForDisplay(size_t size) noexcept {
     return 3 * size;

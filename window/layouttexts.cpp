@@ -108,7 +108,7 @@ std::vector<QString> HeaderToolTips(const FileLayout& layout, int columns) {
             QStringList parts;
             for (const HeaderColumn& part : layout.nameParts) {
                 parts << QCoreApplication::translate("Window", "Spalte %1 der Datei, „%2“")
-                             .arg(QString::number(part.column + 1), DecodeForDisplay(part.name));
+                             .arg(QString::number(part.column + 1), DecodeForMessage(part.name));
             }
             tips[static_cast<size_t>(found.role->column)] =
                 QCoreApplication::translate("Window", "%1: zusammengesetzt aus %2")
@@ -123,7 +123,7 @@ std::vector<QString> HeaderToolTips(const FileLayout& layout, int columns) {
                       .arg(role)
                 : QCoreApplication::translate("Window", "%1: Spalte %2 der Datei, „%3“")
                       .arg(role, QString::number(found.taken.column + 1),
-                           DecodeForDisplay(found.taken.name));
+                           DecodeForMessage(found.taken.name));
     }
     return tips;
 }

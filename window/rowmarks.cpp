@@ -73,7 +73,7 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
         if (HintedEntryOf(tableRow) != 0) {
             const NearMissText hint = DescribeNearMiss(*join_->NearMissesFound().Of(tableRow),
                                                        *table_, lines_, HintWords::kUserLanguage);
-            toolTip += '\n' + QString::fromStdString(hint.lead) + DecodeForDisplay(hint.logon) +
+            toolTip += '\n' + QString::fromStdString(hint.lead) + DecodeForMessage(hint.logon) +
                        QString::fromStdString(hint.rest);
         }
         return RowMark{kUnmatchedTint, toolTip};
@@ -87,8 +87,8 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
             // Its display name is the export's first field.
             toolTip +=
                 QCoreApplication::translate("Window", "\nEs gilt: %1 (%2)")
-                    .arg(DecodeForDisplay(table_->Cell(columns::kDirectoryLogon, winningRow)),
-                         DecodeForDisplay(table_->Cell(0, winningRow)));
+                    .arg(DecodeForMessage(table_->Cell(columns::kDirectoryLogon, winningRow)),
+                         DecodeForMessage(table_->Cell(0, winningRow)));
         }
         return RowMark{kShadowedTint, toolTip};
     }

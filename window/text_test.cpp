@@ -51,8 +51,10 @@ TEST(DecodeForDisplay, Utf8WhenValidElseWindows1252) {
         const char* const end = WriteUtf8ForDisplay(c.bytes, utf8.data());
         EXPECT_EQ(QByteArray(utf8.data(), end - utf8.data()), c.shown.toUtf8()) << c.bytes;
         EXPECT_EQ(utf8.back(), '|') << "wrote beyond the room it asks for";
-        // Messages built without Qt, such as those naming a header's column, decode alike.
-        EXPECT_EQ(QByteArray::fromStdString(Utf8ForDisplay(c.bytes)), c.shown.toUtf8()) << c.bytes;
+        // Messages built without Qt, such as those naming a header's column, decode alike, and
+        // escape the control characters a cell keeps.
+        EXPECT_EQ(Utf8ForDisplay(c.bytes), EscapedControlCharacters(c.shown.toStdString()))
+            << c.bytes;
     }
 }
 
