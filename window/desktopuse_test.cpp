@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -413,6 +414,48 @@ TEST_F(DesktopUseTest, ACellCutShortByItsColumnShowsItsWholeTextBelowItsMark) {
     EXPECT_EQ(ToolTipAt(header->viewport(),
                         QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2)),
               QString());
+    QToolTip::hideText();
+}
+
+// What a tooltip or label with this text shows: rich text rendered, as Qt renders it when it
+// takes the text for some, else the text itself.
+QString Rendered(const QString& text, Qt::TextFormat format = Qt::AutoText) {
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text))) {
+        return text;
+    }
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// A file's text that looks like markup is shown as it is, with its control characters escaped
+// wherever it is said rather than shown as a cell.
+TEST_F(DesktopUseTest, FileTextThatLooksLikeMarkupIsShownAsItIs) {
+    const std::string wideHeader = "<b>Name</b> der Person, wie die Personalabteilung sie schreibt";
+    const std::string wide = "<b>Anna</b> aus der Abteilung f\xC3\xBCr besondere Aufgaben";
+    Read("Firma;" + wideHeader + ";<b>x</b>\x1b[2K\nACME;" + wide + ";anna\n",
+         "Name;Logon\nBob;bob\n");
+    auto* summary = Find<QLabel>("Summary");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().contains("Mitarbeiter: 1"); }));
+    EXPECT_EQ(summary->textFormat(), Qt::PlainText);
+    // Nobody merged: the line below the grids and its tooltip name the logon columns.
+    const QString nobody = QStringLiteral(
+        u"Niemand zusammengeführt: kein Anmeldename aus Spalte 3 „<b>x</b>\\x1b[2K“ "
+        u"von Mitarbeiterliste steht in Spalte 2 „Logon“ von Export");
+    EXPECT_TRUE(summary->text().endsWith(nobody)) << summary->text().toStdString();
+    EXPECT_EQ(Rendered(summary->toolTip()), nobody);
+
+    // The cells are the file's data: shown whole where they are cut short, and as they are.
+    QTableView* grid = Grid("Gitter1");
+    QHeaderView* columns = grid->horizontalHeader();
+    const QPoint nameHeader(columns->sectionViewportPosition(1) + 10, columns->height() / 2);
+    EXPECT_EQ(Rendered(ToolTipAt(columns->viewport(), nameHeader)),
+              QString::fromStdString(wideHeader));
+    EXPECT_EQ(Rendered(ToolTipAt(grid->viewport(),
+                                 grid->visualRect(grid->model()->index(0, 1)).center())),
+              QStringLiteral("Kein Eintrag im Verzeichnis\n") + QString::fromStdString(wide));
+    EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(),
+              QString::fromStdString("<b>x</b>\x1b[2K"));
     QToolTip::hideText();
 }
 

@@ -16,6 +16,7 @@
 #include "window/commandrunner.h"
 #include "window/deferredtext.h"
 #include "window/messageboxes.h"
+#include "window/plaintooltip.h"
 
 namespace staffmerge {
 namespace {
@@ -160,15 +161,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-bool GridView::ShowWholeTextIfCut(const QHelpEvent& help, const QString& text,
-                                  const QString& reason, int room, const QRect& cell,
-                                  QWidget* shownOn) {
+QString GridView::ToolTipText(const QString& text, const QString& reason, int room) const {
     if (fontMetrics().horizontalAdvance(text) <= room) {
-        return false;
+        return reason;
     }
-    QToolTip::showText(help.globalPos(), reason.isEmpty() ? text : reason + '\n' + text, shownOn,
-                       cell);
-    return true;
+    return reason.isEmpty() ? text : reason + '\n' + text;
 }
 
 void GridView::ShowTableRow(int tableRow) {
@@ -211,17 +208,21 @@ bool GridView::viewportEvent(QEvent* event) {
     }
     if (event->type() == QEvent::ToolTip) {
         const auto& help = *static_cast<QHelpEvent*>(event);
-        const QModelIndex index = indexAt(help.pos());
-        // The text sits inside the grid line and the style's margin on either side.
-        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-        const int room = columnWidth(index.column()) - (showGrid() ? 1 : 0) - 2 * margin;
-        if (index.isValid() && ShowWholeTextIfCut(help, index.data().toString(),
-                                                  index.data(Qt::ToolTipRole).toString(), room,
-                                                  visualRect(index), viewport())) {
+        if (const QModelIndex index = indexAt(help.pos()); index.isValid()) {
+            // The text sits inside the grid line and the style's margin on either side.
+            const int margin =
+                style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+            const int room = columnWidth(index.column()) - (showGrid() ? 1 : 0) - 2 * margin;
+            // Shown here rather than by the view, which would take a cell's text that looks like
+            // markup for markup. No text hides the tooltip.
+            QToolTip::showText(
+                help.globalPos(),
+                PlainToolTip(ToolTipText(index.data().toString(),
+                                         index.data(Qt::ToolTipRole).toString(), room)),
+                viewport(), visualRect(index));
             return true;
         }
     }
-    // Anything else, and a cell whose text fits, as the view always handles it.
     return QTableView::viewportEvent(event);
 }
 
@@ -233,10 +234,15 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const QRect cell(header->sectionViewportPosition(column), 0, header->sectionSize(column),
                          header->height());
-        if (column >= 0 &&
-            ShowWholeTextIfCut(
-                help, model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), {},
-                header->sectionSize(column) - 2 * margin, cell, header->viewport())) {
+        if (column >= 0) {
+            // The header's text when it is cut, else its tooltip, if any.
+            QString text =
+                ToolTipText(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                            {}, header->sectionSize(column) - 2 * margin);
+            if (text.isEmpty()) {
+                text = model_->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+            }
+            QToolTip::showText(help.globalPos(), PlainToolTip(text), header->viewport(), cell);
             return true;
         }
     }

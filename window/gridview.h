@@ -60,10 +60,9 @@ private:
     [[nodiscard]] std::optional<CellBlock> SelectedBlock() const;
     void ShowFixedRowAsTableSays();
     void PrepareContextMenu(const QModelIndex& index);
-    // Shows `text` as the tooltip of `cell`, below `reason` if there is one, if the text is wider
-    // than `room`, and says whether.
-    bool ShowWholeTextIfCut(const QHelpEvent& help, const QString& text, const QString& reason,
-                            int room, const QRect& cell, QWidget* shownOn);
+    // What a cell's tooltip says: `text` below `reason`, if there is one, when the text is wider
+    // than `room`; else the reason alone.
+    [[nodiscard]] QString ToolTipText(const QString& text, const QString& reason, int room) const;
 
     TableModel* model_;
     QAction* rowsShown_;

@@ -32,6 +32,7 @@
 #include "window/layouttexts.h"
 #include "window/messageboxes.h"
 #include "window/placement.h"
+#include "window/plaintooltip.h"
 #include "window/rowmarks.h"
 
 namespace staffmerge {
@@ -189,6 +190,8 @@ void MainWindow::CreateControls(BackgroundJoin::Work joinWork) {
     // the tooltip says what is said of the columns in full.
     summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // What it says of the columns quotes the files' header names, which may look like markup.
+    summary_->setTextFormat(Qt::PlainText);
     window->addWidget(summary_);
 
     AddFileNameCompletionAndDrops();
@@ -337,7 +340,7 @@ void MainWindow::ShowCounts(const QString& figures, const QString& nobodyMerged)
             details << detail;
         }
     }
-    summary_->setToolTip(details.join(QLatin1Char('\n')));
+    summary_->setToolTip(PlainToolTip(details.join(QLatin1Char('\n'))));
 }
 
 }  // namespace staffmerge
