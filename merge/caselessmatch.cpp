@@ -10,8 +10,8 @@
 namespace staffmerge {
 
 void MatchIgnoringCase(const StringTable& employees, const StringTable& directory,
-                       JoinResults& results) {
-    LooseKeyIndex names;
+                       JoinResults& results, const HashSeed& seed) {
+    LooseKeyIndex names(seed);
     names.Reserve(directory.RowCount());
     // The first row of each folded name, by its number in `names`.
     std::vector<int> firstRows;

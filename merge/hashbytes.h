@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "merge/hashseed.h"
+
 namespace staffmerge {
 
 // One step of mixing: the first multiplier of SplitMix64's finaliser (Stafford's "Mix13", the one
@@ -19,12 +21,12 @@ inline uint64_t MixHashBits(uint64_t h) {
 // Not std::hash: what it computes differs from one standard library to the next (one of them
 // walks a string a byte at a time), and nothing promises that both its low bits, which pick the
 // slot by a mask, and its high bits, kept beside the row as a tag, are well mixed. This one takes
-// eight bytes a step, mixes all 64 bits and is the same everywhere.
-// The start is 2^64 divided by the golden ratio (SplitMix64's step, Knuth's multiplicative
-// hashing constant), any well-mixed odd number would do; the end adds SplitMix64's second
-// multiplier before a last mix, so the final eight bytes reach every bit.
-inline uint64_t HashBytes(std::string_view bytes) {
-    uint64_t h = 0x9e3779b97f4a7c15u ^ bytes.size();
+// eight bytes a step, mixes all 64 bits and is the same everywhere for one seed.
+// The seed's start goes in with the length before the first byte, so every step after it mixes a
+// state no file can know; its end is added before a last mix, so the final eight bytes reach
+// every bit. Under kFixedHashSeed it is the function the indexes had before they took a seed.
+inline uint64_t HashBytes(std::string_view bytes, const HashSeed& seed) {
+    uint64_t h = seed.start ^ bytes.size();
     const char* at = bytes.data();
     size_t left = bytes.size();
     for (; left >= 8; at += 8, left -= 8) {
@@ -37,7 +39,7 @@ inline uint64_t HashBytes(std::string_view bytes) {
         std::memcpy(&word, at, left);
         h = MixHashBits(h ^ word);
     }
-    return MixHashBits(h + 0x94d049bb133111ebu);
+    return MixHashBits(h + seed.end);
 }
 
 }  // namespace staffmerge

@@ -14,9 +14,9 @@ std::optional<JoinResults> JoinWith(const StringTable& employees, const StringTa
                                     const JoinRules& rules, const std::stop_token& stop) {
     JoinResults results(employees.RowCount(), directory.RowCount());
     if (rules.ignoreCase) {
-        MatchIgnoringCase(employees, directory, results);
+        MatchIgnoringCase(employees, directory, results, rules.seed);
     } else {
-        const LogonIndex index(directory, &results, stop);
+        const LogonIndex index(directory, &results, stop, rules.seed);
         // A stop once asked stays asked, so asked now, the index may lack rows; asked after the
         // index, the matches may.
         if (stop.stop_requested()) {
@@ -37,8 +37,8 @@ std::optional<JoinResults> JoinWith(const StringTable& employees, const StringTa
     if (rules.findNearMisses) {
         // Not stopped on the way: even at capacity with everyone left out it takes about a second
         // of processor time (docs/benchmarks.md); the stop is looked at once it is done.
-        results.RecordNearMisses(
-            FindNearMisses(employees, directory, results, rules.ignoreCase ? kCaseRelaxed : 0));
+        results.RecordNearMisses(FindNearMisses(employees, directory, results,
+                                                rules.ignoreCase ? kCaseRelaxed : 0, rules.seed));
         if (stop.stop_requested()) {
             return std::nullopt;
         }

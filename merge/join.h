@@ -3,6 +3,7 @@
 #include <optional>
 #include <stop_token>
 
+#include "merge/hashseed.h"
 #include "merge/joinresults.h"
 #include "merge/looselogon.h"
 #include "tablestore/stringtable.h"
@@ -15,6 +16,9 @@ struct JoinRules {
     bool ignoreCase = false;
     // Looks for hints at why employees were left out (FindNearMisses).
     bool findNearMisses = true;
+    // The seed of the indexes' hashes: the process's own; another only where a test shows that
+    // the result is the same under any.
+    HashSeed seed = ProcessHashSeed();
 };
 
 // Joins the two tables on the logon name: for every employee row from row 1 below the row count,

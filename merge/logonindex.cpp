@@ -14,8 +14,8 @@ constexpr uint64_t kRowBits = 0xffffffffu;
 }  // namespace
 
 LogonIndex::LogonIndex(const StringTable& directory, JoinResults* results,
-                       const std::stop_token& stop)
-    : directory_(directory) {
+                       const std::stop_token& stop, const HashSeed& seed)
+    : directory_(directory), seed_(seed) {
     const int rows = directory.RowCount();
     // At most half full, so a search ends after a probe or two.
     const uint64_t capacity = std::bit_ceil(static_cast<uint64_t>(rows) * 2 + 16);
@@ -59,7 +59,7 @@ int LogonIndex::Add(std::string_view logon, uint64_t hash, int row) {
 }
 
 int LogonIndex::FirstRowOf(std::string_view logon) const {
-    return logon.empty() ? 0 : Find(logon, HashBytes(logon));
+    return logon.empty() ? 0 : Find(logon, HashBytes(logon, seed_));
 }
 
 void LogonIndex::MatchBatch(const StringTable& employees, int logonColumn, int first,
@@ -90,7 +90,7 @@ void LogonIndex::MatchBatch(const StringTable& employees, int logonColumn, int f
 void LogonIndex::HashAndPrefetchSlots(std::span<const std::string_view> logons,
                                       uint64_t* hashes) const {
     for (size_t i = 0; i < logons.size(); ++i) {
-        hashes[i] = HashBytes(logons[i]);
+        hashes[i] = HashBytes(logons[i], seed_);
         __builtin_prefetch(slots_.AddressOf(hashes[i] & mask_));
     }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "memory/podarray.h"
+#include "merge/hashseed.h"
 #include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
 
@@ -20,9 +21,10 @@ public:
     // The table must outlive the index and stay unchanged while it is used. Every row that loses
     // to an earlier row with the same logon name is recorded in `results`, when given, as the
     // index meets it. Once `stop` asks, no further block of rows is added: a caller that passes
-    // a token must not use the index when it was asked.
+    // a token must not use the index when it was asked. The seed of its hashes changes where it
+    // keeps the names, never what it finds.
     explicit LogonIndex(const StringTable& directory, JoinResults* results = nullptr,
-                        const std::stop_token& stop = {});
+                        const std::stop_token& stop = {}, const HashSeed& seed = ProcessHashSeed());
 
     // The row, or 0 when no row from 1 on has this logon name.
     [[nodiscard]] int FirstRowOf(std::string_view logon) const;
@@ -84,6 +86,7 @@ private:
     [[nodiscard]] int Candidate(uint64_t hash) const;
 
     const StringTable& directory_;
+    HashSeed seed_;
     // Open addressing: each slot holds a row and the upper half of its name's hash, 0 when free.
     PodArray<uint64_t> slots_;
     uint64_t mask_ = 0;

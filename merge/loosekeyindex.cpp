@@ -34,7 +34,7 @@ int LooseKeyIndex::Add(std::string_view key) {
     if (2 * (ends_.size() + 1) > slots_.size()) {
         Rehash(slots_.size() * 2);
     }
-    const uint64_t hash = HashBytes(key);
+    const uint64_t hash = HashBytes(key, seed_);
     const size_t slot = SlotOf(key, hash);
     if (slots_[slot] != 0) {
         return static_cast<int>((slots_[slot] & kNumberBits) - 1);
@@ -46,7 +46,7 @@ int LooseKeyIndex::Add(std::string_view key) {
 }
 
 int LooseKeyIndex::Find(std::string_view key) const {
-    const uint64_t entry = slots_[SlotOf(key, HashBytes(key))];
+    const uint64_t entry = slots_[SlotOf(key, HashBytes(key, seed_))];
     return entry == 0 ? -1 : static_cast<int>((entry & kNumberBits) - 1);
 }
 
@@ -62,7 +62,7 @@ void LooseKeyIndex::Rehash(size_t slotCount) {
     slots_.assign(slotCount, 0);
     const size_t mask = slots_.size() - 1;
     for (int number = 0; number < Count(); ++number) {
-        const uint64_t hash = HashBytes(KeyAt(number));
+        const uint64_t hash = HashBytes(KeyAt(number), seed_);
         size_t slot = hash & mask;
         while (slots_[slot] != 0) {
             slot = (slot + 1) & mask;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "merge/hashseed.h"
+
 namespace staffmerge {
 
 // A set of byte strings, each given a number by the order it came in: 0, 1, 2, ... The keys are
@@ -12,6 +14,9 @@ namespace staffmerge {
 // million.
 class LooseKeyIndex {
 public:
+    // The seed of its hashes changes where it keeps the keys, never their numbers.
+    explicit LooseKeyIndex(const HashSeed& seed = ProcessHashSeed()) : seed_(seed) {}
+
     // Room for this many keys without growing on the way.
     void Reserve(int keys);
     // The key's number, added as the next one unless it is there already.
@@ -26,6 +31,7 @@ private:
     [[nodiscard]] size_t SlotOf(std::string_view key, uint64_t hash) const;
     void Rehash(size_t slotCount);
 
+    HashSeed seed_;
     std::string bytes_;
     // Where each key ends in bytes_; it starts where the one before it ends.
     std::vector<size_t> ends_;

@@ -39,7 +39,7 @@ void ForEachLooseName(const StringTable& table, int column, const NearMissIndex&
             LooseLogon(logon, kAllRelaxed, loose);
             if (!loose.empty()) {
                 rows[count] = row;
-                hashes[count] = NearMissIndex::NameHash(loose);
+                hashes[count] = index.NameHash(loose);
                 index.Prefetch(hashes[count]);
                 ++count;
             }
@@ -53,14 +53,14 @@ void ForEachLooseName(const StringTable& table, int column, const NearMissIndex&
 }  // namespace
 
 NearMisses FindNearMisses(const StringTable& employees, const StringTable& directory,
-                          const JoinResults& join, Relaxations given) {
+                          const JoinResults& join, Relaxations given, const HashSeed& seed) {
     NearMisses misses;
     if (join.UnmatchedCount() == 0) {
         return misses;
     }
     // Employees whose names are the same under all relaxations share a slot, and so the entries
     // found for it.
-    NearMissIndex index(join.UnmatchedCount());
+    NearMissIndex index(join.UnmatchedCount(), seed);
     std::vector<LeftOut> leftOut;
     leftOut.reserve(static_cast<size_t>(join.UnmatchedCount()));
     ForEachLooseName(

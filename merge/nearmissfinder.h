@@ -1,5 +1,6 @@
 #pragma once
 
+#include "merge/hashseed.h"
 #include "merge/joinresults.h"
 #include "merge/looselogon.h"
 #include "merge/nearmisses.h"
@@ -14,8 +15,9 @@ namespace staffmerge {
 // merged. `given` are relaxations the join compared under already, named by no hint.
 //
 // One pass over the export against an index of the left-out names, built only when someone was
-// left out: no cost to a join that merged everyone.
+// left out: no cost to a join that merged everyone. The seed is its index's (HashSeed).
 [[nodiscard]] NearMisses FindNearMisses(const StringTable& employees, const StringTable& directory,
-                                        const JoinResults& join, Relaxations given = 0);
+                                        const JoinResults& join, Relaxations given = 0,
+                                        const HashSeed& seed = ProcessHashSeed());
 
 }  // namespace staffmerge

@@ -6,12 +6,13 @@
 
 namespace staffmerge {
 
-NearMissIndex::NearMissIndex(int names)
+NearMissIndex::NearMissIndex(int names, const HashSeed& seed)
     : slots_(std::bit_ceil(3 * static_cast<size_t>(names < 0 ? 0 : names) / 2 + 16)),
-      mask_(slots_.size() - 1) {}
+      mask_(slots_.size() - 1),
+      seed_(seed) {}
 
-uint64_t NearMissIndex::NameHash(std::string_view name) {
-    const uint64_t hash = HashBytes(name);
+uint64_t NearMissIndex::NameHash(std::string_view name) const {
+    const uint64_t hash = HashBytes(name, seed_);
     return hash == 0 ? 1 : hash;
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "merge/hashseed.h"
+
 namespace staffmerge {
 
 // The left-out employees' loose logon names (LooseLogon under all relaxations), each by its
@@ -12,7 +14,8 @@ namespace staffmerge {
 // wait for memory side by side rather than one after another, as LogonIndex does.
 //
 // Two names with the same hash count as one: for a million names against a million entries that
-// happens about once in twenty million runs. A hint is checked against the names themselves
+// happens about once in twenty million runs, and under a seed no file knows (HashSeed), never by
+// design of whoever made the names. A hint is checked against the names themselves
 // before it is given (RelaxationsBetween), so such a pair gives no wrong hint, at worst a count
 // one too high or, if it was found first, no hint.
 class NearMissIndex {
@@ -25,10 +28,10 @@ public:
 
     // Room for `names` names, the slots at most two thirds full: a search ends after a few
     // probes, and the slots of a million names take 32 MiB, not 64.
-    explicit NearMissIndex(int names);
+    explicit NearMissIndex(int names, const HashSeed& seed = ProcessHashSeed());
 
-    // The hash a name is kept by: HashBytes, never 0.
-    [[nodiscard]] static uint64_t NameHash(std::string_view name);
+    // The hash a name is kept by: HashBytes under the index's seed, never 0.
+    [[nodiscard]] uint64_t NameHash(std::string_view name) const;
     // Asks for the slot a search for the hash starts at.
     void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
     // The slot of the hash, taken if it was free.
@@ -42,6 +45,7 @@ public:
 private:
     std::vector<Slot> slots_;
     uint64_t mask_;
+    HashSeed seed_;
 };
 
 }  // namespace staffmerge
