@@ -170,10 +170,15 @@ std::optional<int> EnabledUnclaimedCount(const StringTable& directory, const Joi
     }
     int count = 0;
     for (int row = 1; row < directory.RowCount(); ++row) {
-        count += results.IsUnclaimed(row) &&
-                 AccountStateOfRow(directory, row, status) == AccountState::kEnabled;
+        count += IsEnabledUnclaimed(directory, results, row, status);
     }
     return count;
+}
+
+bool IsEnabledUnclaimed(const StringTable& directory, const JoinResults& results, int row,
+                        const AccountStatusColumns& status) {
+    return results.IsUnclaimed(row) && results.WinningRowOf(row) == 0 &&
+           AccountStateOfRow(directory, row, status) == AccountState::kEnabled;
 }
 
 std::string_view AccountStateWord(AccountState state) {

@@ -38,8 +38,15 @@ struct AccountStatusColumns {
 [[nodiscard]] AccountState AccountStateOfRow(const StringTable& directory, int row,
                                              const AccountStatusColumns& status);
 
-// How many directory rows no employee claims whose accounts are enabled: leavers who can still
-// sign in, what an audit asks for. Nothing when the export does not say which accounts are.
+// Whether directory row `row` is an enabled account that no employee claims: neither merged nor
+// a duplicate that loses to an earlier entry of its logon name, which is counted and marked as a
+// duplicate (nobody could claim it), and enabled, as its export says.
+[[nodiscard]] bool IsEnabledUnclaimed(const StringTable& directory, const JoinResults& results,
+                                      int row, const AccountStatusColumns& status);
+
+// How many directory rows are enabled accounts that no employee claims (IsEnabledUnclaimed):
+// leavers who can still sign in, what an audit asks for. Nothing when the export does not say
+// which accounts are.
 [[nodiscard]] std::optional<int> EnabledUnclaimedCount(const StringTable& directory,
                                                        const JoinResults& results,
                                                        const AccountStatusColumns& status);

@@ -131,6 +131,10 @@ TEST_F(ReportsTest, UnclaimedEntriesSayWhetherTheirAccountsMaySignIn) {
          "anna,Anna,IT,true,2024-03-15T08:12:33Z\n"
          "b@x,B,IT,TRUE,2024-12-01T00:00:00Z\n",
          "B;b@x;TRUE;2024-12-01T00:00:00Z;;;;;;IT;;;;;;aktiv;2024-12-01\r\n", 1},
+        // A duplicate is nobody's, but counted as a duplicate: its account is said, not counted.
+        {"an enabled duplicate of a merged account",
+         "SamAccountName,Name,Enabled\nanna,Anna,True\nanna,Anna alt,True\nsvc,Service,True\n",
+         "Anna alt;anna;True;;;;;;;;;;;;;aktiv;\r\nService;svc;True;;;;;;;;;;;;;aktiv;\r\n", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

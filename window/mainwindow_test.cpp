@@ -417,13 +417,16 @@ TEST_F(WindowTest, AccountsNobodyClaimsThatMaySignInStandOut) {
     WriteBytes(dir.File("m.csv"), "Firma;Name;Logon\r\nACME;Anna;anna\r\nACME;Bob;bob\r\n");
     WriteBytes(dir.File("ad.csv"),
                "SamAccountName,Name,Enabled,Department\r\nanna,Anna A,True,IT\r\n"
-               "bob,Bob B,False,HR\r\nsvc,Service,True,\r\nold,Old,False,\r\n");
+               "bob,Bob B,False,HR\r\nsvc,Service,True,\r\nold,Old,False,\r\n"
+               "anna,Anna alt,True,\r\n");
     UseFiles("m.csv", "ad.csv", "out.csv");
     EXPECT_FALSE(Click("Button1").seen);
     const auto* summary = Find<QLabel>("Summary");
     ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
-    EXPECT_TRUE(summary->text().contains(QString::fromUtf8(
-        "Verzeichniseinträge ohne Mitarbeiter: 2    Aktive Konten ohne Mitarbeiter: 1    ")))
+    // The enabled duplicate of Anna's account is a duplicate, counted and tinted as one.
+    EXPECT_TRUE(summary->text().contains(
+        QString::fromUtf8("Verzeichniseinträge ohne Mitarbeiter: 3    Aktive Konten ohne "
+                          "Mitarbeiter: 1    Doppelte Anmeldenamen im Verzeichnis: 1")))
         << summary->text().toStdString();
     QAbstractItemModel* employees = Model("Gitter1");
     EXPECT_FALSE(employees->data(employees->index(0, 2), Qt::ToolTipRole).isValid());
@@ -437,6 +440,9 @@ TEST_F(WindowTest, AccountsNobodyClaimsThatMaySignInStandOut) {
     EXPECT_EQ(directory->data(directory->index(3, 1), Qt::ToolTipRole).toString(),
               "Kein Mitarbeiter");
     EXPECT_FALSE(directory->data(directory->index(3, 1), Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(directory->data(directory->index(4, 1), Qt::ToolTipRole)
+                    .toString()
+                    .startsWith("Doppelt: Zeile 2 gilt"));
     // The grid shows the status under the file's own name, in a place the merge leaves free.
     EXPECT_EQ(Header("Gitter2", 2), "Enabled");
     ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");

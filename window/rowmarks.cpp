@@ -92,7 +92,9 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
         }
         return RowMark{kShadowedTint, toolTip};
     }
-    if (StateOf(tableRow) == AccountState::kEnabled) {
+    // The rule the count of the line of counts takes, so the tint and the count agree.
+    if (table_ && tableRow < table_->RowCount() &&
+        IsEnabledUnclaimed(*table_, *join_, tableRow, status_)) {
         return RowMark{kActiveUnclaimedTint,
                        QCoreApplication::translate("Window", "Aktives Konto ohne Mitarbeiter")};
     }
