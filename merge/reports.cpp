@@ -27,10 +27,10 @@ void AppendCells(FileWriter& out, const StringTable& table, int row) {
     }
 }
 
-// A directory row and what its export says of its account.
-void AppendDirectoryRow(FileWriter& out, const StringTable& directory, int row,
-                        const AccountStatusColumns& status) {
-    AppendCells(out, directory, row);
+// After a directory row's cells: what its export says of its account, its state and the day it
+// last signed in, each empty when the export does not say.
+void AppendAccountFields(FileWriter& out, const StringTable& directory, int row,
+                         const AccountStatusColumns& status) {
     out.Append(kSeparator);
     if (const std::string_view word = AccountStateWord(AccountStateOfRow(directory, row, status));
         !word.empty()) {
@@ -43,7 +43,6 @@ void AppendDirectoryRow(FileWriter& out, const StringTable& directory, int row,
             out.Append(date);
         }
     }
-    out.Append(kLineEnd);
 }
 
 // The header line, then each row from 1 below the table's row count that the report takes, its
@@ -66,6 +65,8 @@ void WriteReport(const StringTable& table, const std::filesystem::path& file,
 }
 
 constexpr std::string_view kHintColumnName = "Hinweis";
+constexpr std::string_view kAccountColumnName = "Konto";
+constexpr std::string_view kLastSignInColumnName = "Letzte Anmeldung";
 
 }  // namespace
 
@@ -95,17 +96,19 @@ void WriteUnmatchedReport(const StringTable& employees, const JoinResults& resul
 void WriteUnclaimedReport(const StringTable& directory, const JoinResults& results,
                           const std::filesystem::path& file, const FilesOfTheRun& run,
                           SystemCalls& calls, const AccountStatusColumns& status) {
-    FileWriter out(file, calls,
-                   [&](const FileIdentity& opened) { run.CheckOpenedReport(file, opened); });
-    AppendCells(out, directory, 0);
-    out.Append(";Konto;Letzte Anmeldung");
-    out.Append(kLineEnd);
-    for (int row = 1; row < directory.RowCount(); ++row) {
-        if (results.IsUnclaimed(row)) {
-            AppendDirectoryRow(out, directory, row, status);
-        }
-    }
-    out.Close();
+    WriteReport(
+        directory, file, run, calls,
+        [&](FileWriter& out) {
+            // The export's own header, as it was read, and the names of the two fields added.
+            AppendCells(out, directory, 0);
+            out.Append(kSeparator);
+            out.Append(kAccountColumnName);
+            out.Append(kSeparator);
+            out.Append(kLastSignInColumnName);
+            out.Append(kLineEnd);
+        },
+        [&](int row) { return results.IsUnclaimed(row); },
+        [&](FileWriter& out, int row) { AppendAccountFields(out, directory, row, status); });
 }
 
 }  // namespace staffmerge
