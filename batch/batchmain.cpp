@@ -117,10 +117,11 @@ void PrintHelp(std::ostream& out) {
         "  --master-column=ROLLE=NAME, --ad-column=ROLLE=NAME\n"
         "                     ROLLE aus der Spalte nehmen, die die Kopfzeile NAME nennt,\n"
         "                     und diese Datei nach Namen lesen; ROLLE für MASTER: logon,\n"
-        "                     company, name, und die Teile eines Namens: givenname,\n"
-        "                     middlename, surname; für AD: logon, department, title,\n"
-        "                     manager, telephone, mobile, mail, und nur angezeigt:\n"
-        "                     displayname, enabled, lastsignin. Ein NAME, den die\n"
+        "                     company, name, die Teile eines Namens: givenname,\n"
+        "                     middlename, surname, und employee-id, mail, exitdate,\n"
+        "                     status; für AD: logon, department, title, manager,\n"
+        "                     telephone, mobile, mail, und nur angezeigt: displayname,\n"
+        "                     enabled, employee-id, lastsignin. Ein NAME, den die\n"
         "                     Kopfzeile nicht hat, endet mit 2.\n"
         "  -h, --help         diese Hilfe zeigen und beenden\n"
         "      --version      die Version zeigen und beenden\n"
@@ -226,7 +227,7 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     StandardStreamCalls streams(calls);
     try {
         const FilesOfTheRun run = FilesOf(options, streams);
-        StringTable employees(columns::kEmployeeColumns);
+        StringTable employees(columns::kEmployeeTableColumns);
         StringTable directory(columns::kDirectoryColumns);
         layouts = ReadCommand(options.employeeList, options.directoryExport, employees, directory,
                               streams, {}, options.columns);

@@ -147,7 +147,7 @@ TEST(ParseBatchArguments, RefusesWhatItCannotRunAndSaysWhy) {
         {{"--ad-column", "logon=", "a", "b", "c"}, "option '--ad-column' requires ROLE=NAME"},
         {{"--master-column=title=x", "a", "b", "c"},
          "unknown role 'title' for '--master-column': one of logon, company, name, givenname, "
-         "middlename, surname"},
+         "middlename, surname, employee-id, mail, exitdate, status"},
         {{"--columns=positions", "--ad-column=logon=upn", "a", "b", "c"},
          "option '--ad-column' names a column, but '--columns=positions' takes none by name"},
     };

@@ -27,7 +27,12 @@ namespace {
 using staffmerge::ColumnRole;
 using staffmerge::InputFile;
 
+// The role whose place in the fixed layout `column` is; the employee table's columns beside the
+// list's three are no places of the fixed layout.
 const ColumnRole* RoleAt(InputFile input, int column) {
+    if (input == InputFile::kEmployeeList && column >= staffmerge::columns::kEmployeeColumns) {
+        return nullptr;
+    }
     for (const ColumnRole& role : staffmerge::RolesOf(input)) {
         if (role.column == column) {
             return &role;
@@ -57,6 +62,22 @@ std::string Noise(std::string_view bytes) {
     return noise;
 }
 
+// The fixed layout's places: the file's first columns in order, and in the employee table
+// nothing beside the list's three.
+bool ReadByPosition(const staffmerge::FileLayout& layout, InputFile input) {
+    if (layout.fileColumnOf.empty()) {
+        return input == InputFile::kDirectoryExport;
+    }
+    for (size_t column = 0; column < layout.fileColumnOf.size(); ++column) {
+        const bool ownField = input == InputFile::kEmployeeList &&
+                              column < static_cast<size_t>(staffmerge::columns::kEmployeeColumns);
+        if (layout.fileColumnOf[column] != (ownField ? static_cast<int>(column) : -1)) {
+            return false;
+        }
+    }
+    return input == InputFile::kEmployeeList;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -67,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto choice = static_cast<unsigned char>(input[0]);
     const InputFile file = (choice & 1) ? InputFile::kDirectoryExport : InputFile::kEmployeeList;
     const int tableColumns = file == InputFile::kEmployeeList
-                                 ? staffmerge::columns::kEmployeeColumns
+                                 ? staffmerge::columns::kEmployeeTableColumns
                                  : staffmerge::columns::kDirectoryColumns;
     static constexpr char kSeparators[] = {';', ',', '\t', ';'};
     const char separator = kSeparators[(choice >> 1) % 4];
@@ -133,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                               contactsAtPlace < 2 && column > logon.column;
     if (!movesTheFile) {
         Check(!layout.byName);
-        Check(layout.fileColumnOf.empty());
+        Check(ReadByPosition(layout, file));
         return 0;
     }
     Check(layout.byName);

@@ -33,6 +33,20 @@ constexpr std::array<std::string_view, 7> kGivenNameNames = {
     "givenname", "firstname", "vorname", "forename", "prenom", "prénom", "etunimi"};
 constexpr std::array<std::string_view, 5> kMiddleNameNames = {
     "middlename", "middleinitial", "initials", "zweitervorname", "secondname"};
+// The keys HR keeps beside the name: the personnel number and the e-mail address; the export's
+// own names for the number (Get-ADUser's EmployeeID, LDAP's employeeNumber) are among them.
+constexpr std::array<std::string_view, 14> kEmployeeIdNames = {
+    "personalnummer", "mitarbeiternummer", "employeeid", "empid",
+    "eeid",           "employeenumber",    "persnr",     "personalnr",
+    "staffid",        "personnelnumber",   "workerid",   "henkilonumero",
+    "personalnumber", "employeeno"};
+// When and whether an employee left.
+constexpr std::array<std::string_view, 9> kExitDateNames = {
+    "austrittsdatum", "austritt",       "exitdate",   "terminationdate", "enddate",
+    "leavingdate",    "lastworkingday", "austrittam", "separationdate"};
+constexpr std::array<std::string_view, 6> kEmploymentStatusNames = {
+    "status",         "beschäftigungsstatus", "employmentstatus",
+    "employeestatus", "mitarbeiterstatus",    "workerstatus"};
 constexpr std::array<std::string_view, 7> kSurnameNames = {
     "surname", "lastname", "nachname", "familyname", "familienname", "nom", "sukunimi"};
 
@@ -65,7 +79,8 @@ constexpr std::array<std::string_view, 7> kLastSignInNames = {
 
 // The parts of a name only make the name where no column names the whole of it; they never move a
 // file off the fixed layout.
-constexpr std::array<ColumnRole, 6> kEmployeeListRoles = {{
+// The keys and the leaving columns, neither of which the fixed layout has, move no file either.
+constexpr std::array<ColumnRole, 10> kEmployeeListRoles = {{
     {"logon", STAFFMERGE_TEXT("Columns", "Anmeldename"), columns::kLogon, kLogonNames,
      kSignInNames},
     {"company", STAFFMERGE_TEXT("Columns", "Firma"), columns::kCompany, kCompanyNames},
@@ -78,6 +93,30 @@ constexpr std::array<ColumnRole, 6> kEmployeeListRoles = {{
      {},
      false},
     {"surname", STAFFMERGE_TEXT("Columns", "Nachname"), kNoPlace, kSurnameNames, {}, false},
+    {"employee-id",
+     STAFFMERGE_TEXT("Columns", "Personalnummer"),
+     columns::kEmployeeId,
+     kEmployeeIdNames,
+     {},
+     false},
+    {"mail",
+     STAFFMERGE_TEXT("Columns", "E-Mail-Adresse"),
+     columns::kEmployeeMail,
+     kMailNames,
+     {},
+     false},
+    {"exitdate",
+     STAFFMERGE_TEXT("Columns", "Austrittsdatum"),
+     columns::kExitDate,
+     kExitDateNames,
+     {},
+     false},
+    {"status",
+     STAFFMERGE_TEXT("Columns", "Beschäftigungsstatus"),
+     columns::kEmploymentStatus,
+     kEmploymentStatusNames,
+     {},
+     false},
 }};
 
 // Places of the fixed layout that the merge leaves alone, for the columns it only shows.
@@ -85,7 +124,7 @@ constexpr int kDisplayNamePlace = 0;
 constexpr int kEnabledPlace = 2;
 constexpr int kLastSignInPlace = 3;
 
-constexpr std::array<ColumnRole, 10> kDirectoryExportRoles = {{
+constexpr std::array<ColumnRole, 11> kDirectoryExportRoles = {{
     {"logon", STAFFMERGE_TEXT("Columns", "Anmeldename"), columns::kDirectoryLogon, kLogonNames,
      kSignInNames},
     {"department", STAFFMERGE_TEXT("Columns", "Abteilung"), columns::kFirstContact,
@@ -106,6 +145,12 @@ constexpr std::array<ColumnRole, 10> kDirectoryExportRoles = {{
      {},
      false},
     {"enabled", STAFFMERGE_TEXT("Columns", "Konto aktiv"), kEnabledPlace, kEnabledNames, {}, false},
+    {"employee-id",
+     STAFFMERGE_TEXT("Columns", "Personalnummer"),
+     columns::kDirectoryEmployeeId,
+     kEmployeeIdNames,
+     {},
+     false},
     {"lastsignin",
      STAFFMERGE_TEXT("Columns", "Letzte Anmeldung"),
      kLastSignInPlace,

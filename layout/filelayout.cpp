@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/columns.h"
 #include "layout/firstlines.h"
 #include "layout/headerroles.h"
 #include "layout/linesofonefield.h"
@@ -36,6 +37,7 @@ size_t NextLineStart(std::string_view text, size_t start) {
 
 // A header line read at one separator, and the columns it names.
 struct HeaderReading {
+    InputFile input = InputFile::kEmployeeList;
     char separator = kSeparator;
     HeaderNames names;
     std::vector<RoleColumn> roles;
@@ -87,14 +89,14 @@ FirstRecords FirstRecordsAt(std::string_view text, size_t start, char separator)
 
 HeaderReading ReadingAt(HeaderNames names, char separator, InputFile input,
                         const ColumnRules& rules) {
-    HeaderReading reading{separator, std::move(names), {}};
+    HeaderReading reading{input, separator, std::move(names), {}};
     reading.roles = RoleColumnsOf(reading.names, input, rules);
     return reading;
 }
 
 // A single name cannot say where a file's columns stand, whichever it is.
 bool MovesAFile(const HeaderReading& reading) {
-    return reading.names.shown.size() > 1 && MovesOffTheFixedLayout(reading.roles);
+    return reading.names.shown.size() > 1 && MovesOffTheFixedLayout(reading.roles, reading.input);
 }
 
 // The header read at ';', unless, read at another separator, it holds that one and no ';'
@@ -203,8 +205,10 @@ void ThrowForNamedColumnsNotFound(const std::vector<RoleColumn>& roles, InputFil
 
 }  // namespace
 
-FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
-                    const ColumnRules& rules, const std::filesystem::path& fileName) {
+namespace {
+
+FileLayout LayoutOfHeader(std::string_view text, InputFile input, int tableColumns,
+                          const ColumnRules& rules, const std::filesystem::path& fileName) {
     FileLayout layout;
     const size_t markSize = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     std::string_view header = LineAt(text, markSize);
@@ -264,6 +268,23 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
         PlacesOf(reading.roles, static_cast<int>(reading.names.shown.size()), tableColumns);
     layout.nameParts = NamePartsOf(reading.roles);
     layout.roles = std::move(reading.roles);
+    return layout;
+}
+
+}  // namespace
+
+FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
+                    const ColumnRules& rules, const std::filesystem::path& fileName) {
+    FileLayout layout = LayoutOfHeader(text, input, tableColumns, rules, fileName);
+    if (!layout.byName && input == InputFile::kEmployeeList &&
+        tableColumns > columns::kEmployeeColumns) {
+        // By position the list has its three fields and nothing more: the columns beside them in
+        // the table are only ever a list's read by name.
+        layout.fileColumnOf.assign(static_cast<size_t>(tableColumns), -1);
+        for (int column = 0; column < columns::kEmployeeColumns; ++column) {
+            layout.fileColumnOf[static_cast<size_t>(column)] = column;
+        }
+    }
     return layout;
 }
 

@@ -446,9 +446,11 @@ std::set<std::string> WordsOf(const std::string& text) {
 // A name as the manual's source writes it: its letters beyond ASCII as troff's escapes.
 std::string InTroff(std::string_view name) {
     std::string troff(name);
-    for (const auto& [letter, escape] : {std::pair{"ä", "\\(:a"}, std::pair{"ö", "\\(:o"},
-                                         std::pair{"ü", "\\(:u"}, std::pair{"é", "\\('e"}}) {
-        for (size_t at = troff.find(letter); at != std::string::npos; at = troff.find(letter)) {
+    for (const auto& [letter, escape] :
+         {std::pair{"ä", "\\(:a"}, std::pair{"ö", "\\(:o"}, std::pair{"ü", "\\(:u"},
+          std::pair{"é", "\\('e"}, std::pair{"-", "\\-"}}) {
+        for (size_t at = troff.find(letter); at != std::string::npos;
+             at = troff.find(letter, at + std::string_view(escape).size())) {
             troff.replace(at, std::string_view(letter).size(), escape);
         }
     }
@@ -463,7 +465,7 @@ TEST(ColumnRoles, TheManualAndTheDocsListEveryNameAndKey) {
     ASSERT_FALSE(docs.empty());
     for (const InputFile input : {InputFile::kEmployeeList, InputFile::kDirectoryExport}) {
         for (const ColumnRole& role : RolesOf(input)) {
-            EXPECT_TRUE(manual.contains(std::string(role.key))) << role.key;
+            EXPECT_TRUE(manual.contains(InTroff(role.key))) << role.key;
             EXPECT_NE(docs.find("(`" + std::string(role.key) + "`)"), std::string::npos)
                 << role.key;
             for (const auto names : {role.headerNames, role.lastResortNames}) {

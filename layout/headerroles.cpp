@@ -116,11 +116,22 @@ bool NamesAnyRole(const std::vector<RoleColumn>& roles) {
     return std::any_of(roles.begin(), roles.end(), Named);
 }
 
-bool MovesOffTheFixedLayout(const std::vector<RoleColumn>& roles) {
+bool MovesOffTheFixedLayout(const std::vector<RoleColumn>& roles, InputFile input) {
     if (HoldsTheFixedLayout(roles)) {
         return false;
     }
     const RoleColumn& logon = roles.front();
+    if (input == InputFile::kEmployeeList && !Named(logon)) {
+        const bool namesAKey = std::any_of(roles.begin(), roles.end(), [](const RoleColumn& r) {
+            return (r.role->key == "employee-id" || r.role->key == "mail") && Named(r);
+        });
+        // "Firma;Name;Kennung;E-Mail" is the fixed layout's, its logon column under a name of
+        // its own.
+        const bool namesAPlace = std::any_of(roles.begin(), roles.end(), [](const RoleColumn& r) {
+            return r.role->merged && Named(r) && !OffItsPlace(r);
+        });
+        return namesAKey && !namesAPlace;
+    }
     if (NamesLogonColumn(roles) && OffItsPlace(logon)) {
         return true;
     }

@@ -45,6 +45,8 @@ inline constexpr size_t kMostHeaderColumns = 1024;
 // Whether these role columns move the file off the fixed layout. Only roles whose names all
 // stand off their places count: the logon name off its place; or another role off its place
 // beside a logon column (a logon name anywhere, or failing that the sign-in name).
-[[nodiscard]] bool MovesOffTheFixedLayout(const std::vector<RoleColumn>& roles);
+// In the employee list, a header that names no logon column but a personnel number or an e-mail
+// address, and no column at its fixed place, moves it too: HR keeps its people by those.
+[[nodiscard]] bool MovesOffTheFixedLayout(const std::vector<RoleColumn>& roles, InputFile input);
 
 }  // namespace staffmerge

@@ -13,9 +13,9 @@
 namespace staffmerge {
 namespace {
 
-// The row's cells, without the line end.
-void AppendCells(FileWriter& out, const StringTable& table, int row) {
-    for (int column = 0; column < table.ColumnCount(); ++column) {
+// The row's first `columns` cells, without the line end.
+void AppendCells(FileWriter& out, const StringTable& table, int row, int columns) {
+    for (int column = 0; column < columns; ++column) {
         if (column > 0) {
             out.Append(kSeparator);
         }
@@ -48,7 +48,7 @@ void AppendAccountFields(FileWriter& out, const StringTable& directory, int row,
 // The header line, then each row from 1 below the table's row count that the report takes, its
 // cells followed by what `appendMore` adds.
 template <typename Header, typename Takes, typename More>
-void WriteReport(const StringTable& table, const std::filesystem::path& file,
+void WriteReport(const StringTable& table, int columns, const std::filesystem::path& file,
                  const FilesOfTheRun& run, SystemCalls& calls, Header&& appendHeader, Takes&& takes,
                  More&& appendMore) {
     FileWriter out(file, calls,
@@ -56,7 +56,7 @@ void WriteReport(const StringTable& table, const std::filesystem::path& file,
     appendHeader(out);
     for (int row = 1; row < table.RowCount(); ++row) {
         if (takes(row)) {
-            AppendCells(out, table, row);
+            AppendCells(out, table, row, columns);
             appendMore(out, row);
             out.Append(kLineEnd);
         }
@@ -73,8 +73,9 @@ constexpr std::string_view kLastSignInColumnName = "Letzte Anmeldung";
 void WriteUnmatchedReport(const StringTable& employees, const JoinResults& results,
                           const HintSource& hints, const std::filesystem::path& file,
                           const FilesOfTheRun& run, SystemCalls& calls) {
+    // The employee list's own three fields, whatever else its table holds beside them.
     WriteReport(
-        employees, file, run, calls,
+        employees, columns::kEmployeeColumns, file, run, calls,
         [](FileWriter& out) {
             std::array<std::string_view, columns::kEmployeeColumns + 1> names;
             std::ranges::copy(
@@ -97,10 +98,10 @@ void WriteUnclaimedReport(const StringTable& directory, const JoinResults& resul
                           const std::filesystem::path& file, const FilesOfTheRun& run,
                           SystemCalls& calls, const AccountStatusColumns& status) {
     WriteReport(
-        directory, file, run, calls,
+        directory, directory.ColumnCount(), file, run, calls,
         [&](FileWriter& out) {
             // The export's own header, as it was read, and the names of the two fields added.
-            AppendCells(out, directory, 0);
+            AppendCells(out, directory, 0, directory.ColumnCount());
             out.Append(kSeparator);
             out.Append(kAccountColumnName);
             out.Append(kSeparator);

@@ -39,6 +39,9 @@ inline std::vector<FixedLayoutPair> FixedLayoutPairs() {
         {"an unknown logon name beside a spare sign-in column",
          "Firma;Name;Kennung;UPN\r\nACME;Anna Alt;anna;anna@x.example\r\n", ad},
         {"two logon names, one at its place", "Firma;Benutzer;Anmeldename\r\n" + annaListed, ad},
+        // An address beside the fixed layout's columns, whose logon column has a name of its own.
+        {"a logon column under a name of its own beside an address",
+         "Firma;Name;Kennung;E-Mail\r\nACME;Anna Alt;anna;a@x\r\n", ad},
         {"a header of values", "ACME;Bob Bau;bob\r\n" + annaListed, ad},
         {"an empty first line", "\r\n" + annaListed, "\r\n" + kFixedLayoutExportRow},
         {"quoted headers", "\"Firma\";\"Name\";\"Logon\"\r\n" + annaListed,

@@ -159,10 +159,11 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
   --master-column=ROLLE=NAME, --ad-column=ROLLE=NAME
                      ROLLE aus der Spalte nehmen, die die Kopfzeile NAME nennt,
                      und diese Datei nach Namen lesen; ROLLE für MASTER: logon,
-                     company, name, und die Teile eines Namens: givenname,
-                     middlename, surname; für AD: logon, department, title,
-                     manager, telephone, mobile, mail, und nur angezeigt:
-                     displayname, enabled, lastsignin. Ein NAME, den die
+                     company, name, die Teile eines Namens: givenname,
+                     middlename, surname, und employee-id, mail, exitdate,
+                     status; für AD: logon, department, title, manager,
+                     telephone, mobile, mail, und nur angezeigt: displayname,
+                     enabled, employee-id, lastsignin. Ein NAME, den die
                      Kopfzeile nicht hat, endet mit 2.
   -h, --help         diese Hilfe zeigen und beenden
       --version      die Version zeigen und beenden
@@ -247,9 +248,10 @@ Options, before the files (&quot;--&quot; ends them):
   --master-column=ROLE=NAME, --ad-column=ROLE=NAME
                     take ROLE from the column the header calls NAME, and read
                     that file by name; ROLE for MASTER: logon, company, name,
-                    and a name&apos;s parts: givenname, middlename, surname; for
-                    AD: logon, department, title, manager, telephone,
-                    mobile, mail, and shown only: displayname, enabled,
+                    a name&apos;s parts: givenname, middlename, surname, and
+                    employee-id, mail, exitdate, status; for AD: logon,
+                    department, title, manager, telephone, mobile, mail, and
+                    shown only: displayname, enabled, employee-id,
                     lastsignin. A NAME the header lacks exits 2.
   -h, --help        show this help and exit
       --version     show the version and exit
@@ -329,6 +331,18 @@ the C or POSIX locale or when none is set.
     <message>
         <source>Nachname</source>
         <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Personalnummer</source>
+        <translation>Employee ID</translation>
+    </message>
+    <message>
+        <source>Austrittsdatum</source>
+        <translation>Exit date</translation>
+    </message>
+    <message>
+        <source>Beschäftigungsstatus</source>
+        <translation>Employment status</translation>
     </message>
 </context>
 <context>

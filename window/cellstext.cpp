@@ -154,10 +154,14 @@ QByteArray CellsAsText(const StringTable& table, const CellBlock& block,
     auto tableRow = [&](int row) {
         return block.rows ? (*block.rows)[static_cast<size_t>(row)] : row;
     };
+    auto tableColumn = [&](int column) {
+        return block.columns ? (*block.columns)[static_cast<size_t>(column)] : column;
+    };
     qsizetype bytes = 0;
     for (int row = block.firstRow; row <= block.lastRow && !stopAsked(row); ++row) {
         for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-            bytes += static_cast<qsizetype>(table.Cell(column, tableRow(row)).size()) + 1;
+            bytes +=
+                static_cast<qsizetype>(table.Cell(tableColumn(column), tableRow(row)).size()) + 1;
         }
     }
     // Straight from the cells into one UTF-8 text sized once: a whole table at capacity is some
@@ -173,7 +177,7 @@ QByteArray CellsAsText(const StringTable& table, const CellBlock& block,
             if (column != block.firstColumn) {
                 text.Put('\t');
             }
-            text.PutCell(table.Cell(column, tableRow(row)));
+            text.PutCell(table.Cell(tableColumn(column), tableRow(row)));
         }
     }
     return std::move(text).Finish();

@@ -11,13 +11,15 @@ namespace staffmerge {
 
 // A rectangle of a table's cells, in the table's own row numbers (the fixed row is row 0); or,
 // when `rows` is given, rows firstRow to lastRow of that list of table rows, as a grid that shows
-// only some rows has them.
+// only some rows has them. Columns likewise: the table's own, or of `columns`, as a grid that
+// shows only some columns has them.
 struct CellBlock {
     int firstRow;
     int lastRow;
     int firstColumn;
     int lastColumn;
     std::shared_ptr<const std::vector<int>> rows = nullptr;
+    std::shared_ptr<const std::vector<int>> columns = nullptr;
 };
 
 // The block as UTF-8 text that a spreadsheet pastes as cells: each cell as the grid shows it,

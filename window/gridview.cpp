@@ -122,7 +122,8 @@ std::optional<CellBlock> GridView::SelectedBlock() const {
     const int fixedRows = model_->Table().FixedRows();
     const bool everyRow = top == 0 && bottom == model_->rowCount() - 1;
     if (!model_->ShowsOnlyMarked()) {
-        return CellBlock{everyRow ? 0 : top + fixedRows, bottom + fixedRows, left, right};
+        return CellBlock{everyRow ? 0 : top + fixedRows, bottom + fixedRows, left, right, nullptr,
+                         model_->ShownColumns()};
     }
     auto rows = std::make_shared<std::vector<int>>();
     if (everyRow && model_->HasFixedRow()) {
@@ -131,7 +132,12 @@ std::optional<CellBlock> GridView::SelectedBlock() const {
     for (int row = top; row <= bottom; ++row) {
         rows->push_back(model_->TableRowOf(row));
     }
-    return CellBlock{0, static_cast<int>(rows->size()) - 1, left, right, std::move(rows)};
+    return CellBlock{0,
+                     static_cast<int>(rows->size()) - 1,
+                     left,
+                     right,
+                     std::move(rows),
+                     model_->ShownColumns()};
 }
 
 void GridView::CopySelection() {

@@ -1,5 +1,7 @@
 #include "window/layouttexts.h"
 
+#include "layout/columns.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -126,6 +128,19 @@ std::vector<QString> HeaderToolTips(const FileLayout& layout, int columns) {
                            DecodeForMessage(found.taken.name));
     }
     return tips;
+}
+
+std::vector<int> ShownEmployeeColumns(const FileLayout& employeeList) {
+    std::vector<int> shown;
+    for (int column = 0; column < columns::kEmployeeTableColumns; ++column) {
+        const auto place = static_cast<size_t>(column);
+        if (column < columns::kEmployeeColumns ||
+            (employeeList.byName && place < employeeList.fileColumnOf.size() &&
+             employeeList.fileColumnOf[place] >= 0)) {
+            shown.push_back(column);
+        }
+    }
+    return shown;
 }
 
 }  // namespace staffmerge

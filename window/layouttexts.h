@@ -28,4 +28,8 @@ namespace staffmerge {
 // none at all for a file read by position.
 [[nodiscard]] std::vector<QString> HeaderToolTips(const FileLayout& layout, int columns);
 
+// The employee table's columns the grid shows: its three, and beside them those of the keys and
+// leaving columns that the list, read by name, has.
+[[nodiscard]] std::vector<int> ShownEmployeeColumns(const FileLayout& employeeList);
+
 }  // namespace staffmerge

@@ -96,7 +96,7 @@ QString SummaryText(const JoinResults& join, std::optional<int> enabledUnclaimed
 
 MainWindow::MainWindow(QWidget* parent, BackgroundJoin::Work joinWork)
     : QWidget(parent),
-      employees_(columns::kEmployeeColumns),
+      employees_(columns::kEmployeeTableColumns),
       directory_(columns::kDirectoryColumns) {
     setObjectName("fmain");
     // The caption is the window object's own name, as the users have always seen it; it is kept
@@ -164,6 +164,7 @@ void MainWindow::CreateControls(BackgroundJoin::Work joinWork) {
     join_->setObjectName("BackgroundJoin");
     connect(join_, &BackgroundJoin::Finished, this, &MainWindow::ShowJoin);
     employeeModel_ = new TableModel(employees_, this);
+    employeeModel_->ShowColumns(ShownEmployeeColumns(FileLayout{}));
     directoryModel_ = new TableModel(directory_, this);
     employeeGrid_ = CreateGrid(this, "Gitter1", employeeModel_);
     employeeGrid_->setFixedWidth(kEmployeeGridWidth);
@@ -252,6 +253,9 @@ void MainWindow::OnReadClicked() {
                         (employees ? employeeLayout_ : directoryLayout_) = layout;
                         TableModel* model = employees ? employeeModel_ : directoryModel_;
                         model->Show(table);
+                        if (employees) {
+                            model->ShowColumns(ShownEmployeeColumns(layout));
+                        }
                         model->SetHeaderToolTips(HeaderToolTips(layout, table.ColumnCount()));
                     });
     });

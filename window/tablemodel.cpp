@@ -21,7 +21,21 @@ int TableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.ColumnCount();
+    if (parent.isValid()) {
+        return 0;
+    }
+    return shown_ ? static_cast<int>(shown_->size()) : table_.ColumnCount();
+}
+
+int TableModel::TableColumnOf(int column) const {
+    return shown_ ? (*shown_)[static_cast<size_t>(column)] : column;
+}
+
+void TableModel::ShowColumns(std::vector<int> columns) {
+    beginResetModel();
+    shown_ =
+        columns.empty() ? nullptr : std::make_shared<const std::vector<int>>(std::move(columns));
+    endResetModel();
 }
 
 int TableModel::TableRowOf(int row) const {
@@ -56,7 +70,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     const int row = TableRowOf(index.row());
     switch (role) {
         case Qt::DisplayRole:
-            return DecodeForDisplay(table_.Cell(index.column(), row));
+            return DecodeForDisplay(table_.Cell(TableColumnOf(index.column()), row));
         case Qt::BackgroundRole:
             if (const std::optional<RowMark> mark = marks_.At(row); mark && mark->tint.isValid()) {
                 return mark->tint;
@@ -121,15 +135,17 @@ void TableModel::FindMarkedRows() {
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || !HasFixedRow() || section < 0 ||
-        section >= table_.ColumnCount()) {
+        section >= columnCount()) {
         return {};
     }
-    if (role == Qt::ToolTipRole && static_cast<size_t>(section) < headerToolTips_.size() &&
-        !headerToolTips_[static_cast<size_t>(section)].isEmpty()) {
-        return headerToolTips_[static_cast<size_t>(section)];
+    const auto column = static_cast<size_t>(TableColumnOf(section));
+    if (role == Qt::ToolTipRole && column < headerToolTips_.size() &&
+        !headerToolTips_[column].isEmpty()) {
+        return headerToolTips_[column];
     }
-    return role == Qt::DisplayRole ? QVariant(DecodeForDisplay(table_.Cell(section, 0)))
-                                   : QVariant();
+    return role == Qt::DisplayRole
+               ? QVariant(DecodeForDisplay(table_.Cell(static_cast<int>(column), 0)))
+               : QVariant();
 }
 
 void TableModel::SetHeaderToolTips(std::vector<QString> toolTips) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <memory>
 #include <vector>
 
 #include "tablestore/stringtable.h"
@@ -47,8 +48,16 @@ public:
     // Tints and tooltips for single rows, shown until replaced; empty marks clear them.
     void SetMarks(RowMarks marks);
 
-    // Tooltips of the header cells, by column; an empty text or a column past the end has none.
+    // Tooltips of the header cells, by table column; an empty text or a column past the end has
+    // none.
     void SetHeaderToolTips(std::vector<QString> toolTips);
+
+    // Shows only these of the table's columns, in this order; none given, every one.
+    void ShowColumns(std::vector<int> columns);
+    // The table column that model column `column` shows.
+    [[nodiscard]] int TableColumnOf(int column) const;
+    // The table columns shown, or null while every one is.
+    [[nodiscard]] std::shared_ptr<const std::vector<int>> ShownColumns() const { return shown_; }
 
     // Only the marked rows, or every row again.
     void ShowOnlyMarked(bool only);
@@ -64,6 +73,7 @@ private:
     // The table rows shown while only the marked ones are, in order.
     std::vector<int> markedRows_;
     std::vector<QString> headerToolTips_;
+    std::shared_ptr<const std::vector<int>> shown_;
 };
 
 }  // namespace staffmerge
