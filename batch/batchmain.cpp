@@ -13,6 +13,7 @@
 #include "merge/accountstatus.h"
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
+#include "merge/joinkey.h"
 #include "merge/nobodymerged.h"
 #include "merge/reports.h"
 #include "merge/summary.h"
@@ -224,6 +225,7 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     // Only an export that says which accounts are enabled gets their count.
     std::optional<int> enabledUnclaimed;
     std::optional<std::string> whyNobodyMerged;
+    std::string keyNotice;
     StandardStreamCalls streams(calls);
     try {
         const FilesOfTheRun run = FilesOf(options, streams);
@@ -231,11 +233,16 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         StringTable directory(columns::kDirectoryColumns);
         layouts = ReadCommand(options.employeeList, options.directoryExport, employees, directory,
                               streams, {}, options.columns);
+        const JoinKey key = ChooseJoinKey(layouts.employeeList, layouts.directoryExport,
+                                          options.match, ShownFileName(options.employeeList),
+                                          ShownFileName(options.directoryExport));
+        keyNotice = JoinKeyNotice(key);
         // Hints are looked for only where they are shown.
         results = JoinUnderRules(
             employees, directory,
-            {.ignoreCase = options.ignoreCase,
-             .findNearMisses = options.unmatchedReport.has_value() || options.summary});
+            {.ignoreCase = options.ignoreCase || key.ignoreCase,
+             .findNearMisses = options.unmatchedReport.has_value() || options.summary,
+             .key = key.columns});
         WriteCommand(employees, directory, results, options.mergedFile, streams);
         whyNobodyMerged = WhyNobodyMerged(
             {ShownFileName(options.employeeList), employees, layouts.employeeList},
@@ -277,6 +284,9 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     // Standard output holds a file of the run's, or only what is said.
     std::ostream& said = options.WritesStandardOutput() ? err : out;
     PrintLayoutNotices(said, options, layouts);
+    if (!keyNotice.empty()) {
+        said << keyNotice << '\n';
+    }
     if (whyNobodyMerged) {
         said << *whyNobodyMerged << '\n';
     }

@@ -86,6 +86,30 @@ ColumnRule ColumnRuleOf(const Native& value) {
         {Quoted(ShownFileName(value))}));
 }
 
+struct MatchKeyName {
+    std::string_view name;
+    MatchKey key;
+};
+
+constexpr std::array<MatchKeyName, 3> kMatchKeys = {{
+    {"logon", MatchKey::kLogon},
+    {"employee-id", MatchKey::kEmployeeId},
+    {"mail", MatchKey::kMail},
+}};
+
+MatchKey MatchKeyOf(const Native& value) {
+    for (const MatchKeyName& known : kMatchKeys) {
+        if (EqualsAscii(value, known.name)) {
+            return known.key;
+        }
+    }
+    throw UsageError(WithArguments(
+        Translated("Batch",
+                   "ungültiges Argument %1 für '--match': gültig sind 'logon', 'employee-id', "
+                   "'mail'"),
+        {Quoted(ShownFileName(value))}));
+}
+
 struct ColumnOption {
     std::string_view name;
     InputFile input;
@@ -208,6 +232,11 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
         if (EqualsAscii(nameText, "--columns")) {
             options.columns.rule = ColumnRuleOf(
                 OptionValue("--columns", value, arguments, next, Translated("Batch", "WIE")));
+            known = true;
+        }
+        if (EqualsAscii(nameText, "--match")) {
+            options.match = MatchKeyOf(
+                OptionValue("--match", value, arguments, next, Translated("Batch", "SCHLÜSSEL")));
             known = true;
         }
         for (const ColumnOption& column : kColumnOptions) {

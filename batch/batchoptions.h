@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "layout/filelayout.h"
+#include "merge/joinkey.h"
 
 namespace staffmerge {
 
@@ -26,6 +27,8 @@ struct BatchOptions {
     bool ignoreCase = false;
     // --columns, --master-column, --ad-column: where the columns the merge uses are found.
     ColumnRules columns;
+    // --match: what the join compares; by the rule of ChooseJoinKey when not given.
+    std::optional<MatchKey> match;
 
     // Whether ZIEL or a report is `-`: the messages then go to standard error.
     [[nodiscard]] bool WritesStandardOutput() const;

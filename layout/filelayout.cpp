@@ -122,8 +122,10 @@ HeaderReading ReadingOf(std::string_view text, size_t start, InputFile input,
 
 // Each role's column in its place, the file's other columns in the places left, in their order.
 // A role the header names no column for keeps its place empty: a leftover column is no role's
-// on a guess (the first name as the company, a personnel number as the name).
-std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, int fileColumns, int tableColumns) {
+// on a guess (the first name as the company, a personnel number as the name). In the employee
+// list every place is a role's, so nothing else fills one.
+std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, InputFile input, int fileColumns,
+                          int tableColumns) {
     std::vector<int> fileColumnOf(static_cast<size_t>(tableColumns), -1);
     std::vector<bool> keptEmpty(static_cast<size_t>(tableColumns), false);
     std::vector<bool> taken(static_cast<size_t>(fileColumns), false);
@@ -136,7 +138,7 @@ std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, int fileColumns,
             fileColumnOf[place] = found.taken.column;
             taken[static_cast<size_t>(found.taken.column)] = true;
         } else {
-            keptEmpty[place] = found.role->merged;
+            keptEmpty[place] = found.role->merged || input == InputFile::kEmployeeList;
         }
     }
     int next = 0;
@@ -265,10 +267,22 @@ FileLayout LayoutOfHeader(std::string_view text, InputFile input, int tableColum
         return layout;
     }
     layout.fileColumnOf =
-        PlacesOf(reading.roles, static_cast<int>(reading.names.shown.size()), tableColumns);
+        PlacesOf(reading.roles, input, static_cast<int>(reading.names.shown.size()), tableColumns);
     layout.nameParts = NamePartsOf(reading.roles);
     layout.roles = std::move(reading.roles);
     return layout;
+}
+
+// An employee list that names a personnel number or an address is joined on it where it names no
+// logon column: its logon column is no news then.
+bool NamesAKey(const FileLayout& layout) {
+    const bool employeeList =
+        !layout.roles.empty() && layout.roles.front().role->column == columns::kLogon;
+    return employeeList &&
+           std::any_of(layout.roles.begin(), layout.roles.end(), [](const RoleColumn& found) {
+               return (found.role->key == "employee-id" || found.role->key == "mail") &&
+                      found.taken.column >= 0;
+           });
 }
 
 }  // namespace
@@ -307,7 +321,7 @@ std::vector<std::string> LayoutNotices(const FileLayout& layout) {
             }
             notices.push_back(
                 WithArguments(Translated("Layout", "%1 aus %2 zusammengesetzt"), {label, parts}));
-        } else if (found.taken.column < 0) {
+        } else if (found.taken.column < 0 && !(found.role->key == "logon" && NamesAKey(layout))) {
             notices.push_back(WithArguments(
                 Translated("Layout", "Keine Spalte für %1, sie bleibt leer"), {label}));
         }

@@ -17,7 +17,7 @@ void MatchIgnoringCase(const StringTable& employees, const StringTable& director
     std::vector<int> firstRows;
     std::string folded;
     for (int row = 1; row < directory.RowCount(); ++row) {
-        folded.assign(directory.Cell(columns::kDirectoryLogon, row));
+        folded.assign(directory.Cell(results.Key().directory, row));
         if (folded.empty()) {
             continue;
         }
@@ -30,7 +30,7 @@ void MatchIgnoringCase(const StringTable& employees, const StringTable& director
         }
     }
     for (int row = 1; row < employees.RowCount(); ++row) {
-        folded.assign(employees.Cell(columns::kLogon, row));
+        folded.assign(employees.Cell(results.Key().employee, row));
         FoldCase(folded);
         if (const int name = folded.empty() ? -1 : names.Find(folded); name >= 0) {
             results.RecordMatch(row, firstRows[static_cast<size_t>(name)]);

@@ -12,18 +12,18 @@ namespace {
 
 std::optional<JoinResults> JoinWith(const StringTable& employees, const StringTable& directory,
                                     const JoinRules& rules, const std::stop_token& stop) {
-    JoinResults results(employees.RowCount(), directory.RowCount());
+    JoinResults results(employees.RowCount(), directory.RowCount(), rules.key);
     if (rules.ignoreCase) {
         MatchIgnoringCase(employees, directory, results, rules.seed);
     } else {
-        const LogonIndex index(directory, &results, stop, rules.seed);
+        const LogonIndex index(directory, &results, stop, rules.seed, rules.key.directory);
         // A stop once asked stays asked, so asked now, the index may lack rows; asked after the
         // index, the matches may.
         if (stop.stop_requested()) {
             return std::nullopt;
         }
         index.ForEachMatch(
-            employees, columns::kLogon,
+            employees, rules.key.employee,
             [&](int employee, int entry) {
                 if (entry != 0) {
                     results.RecordMatch(employee, entry);
@@ -59,8 +59,8 @@ JoinResults JoinUnderRules(const StringTable& employees, const StringTable& dire
 
 std::optional<JoinResults> JoinUnlessStopped(const StringTable& employees,
                                              const StringTable& directory,
-                                             const std::stop_token& stop) {
-    return JoinWith(employees, directory, {}, stop);
+                                             const std::stop_token& stop, const JoinRules& rules) {
+    return JoinWith(employees, directory, rules, stop);
 }
 
 void ExpectJoinOf(const JoinResults& join, const StringTable& employees,

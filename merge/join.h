@@ -5,6 +5,7 @@
 
 #include "merge/hashseed.h"
 #include "merge/joinresults.h"
+#include "merge/keycolumns.h"
 #include "merge/looselogon.h"
 #include "tablestore/stringtable.h"
 
@@ -16,6 +17,8 @@ struct JoinRules {
     bool ignoreCase = false;
     // Looks for hints at why employees were left out (FindNearMisses).
     bool findNearMisses = true;
+    // The columns compared.
+    KeyColumns key = {};
     // The seed of the indexes' hashes: the process's own; another only where a test shows that
     // the result is the same under any.
     HashSeed seed = ProcessHashSeed();
@@ -36,7 +39,8 @@ struct JoinRules {
 // end of its block of rows and returns nothing, never a part of the result.
 [[nodiscard]] std::optional<JoinResults> JoinUnlessStopped(const StringTable& employees,
                                                            const StringTable& directory,
-                                                           const std::stop_token& stop);
+                                                           const std::stop_token& stop,
+                                                           const JoinRules& rules = {});
 
 // Throws std::logic_error, an internal error, unless `join` has the row counts of these tables:
 // results of other tables would pair employees with the wrong entries.

@@ -5,8 +5,9 @@
 
 namespace staffmerge {
 
-JoinResults::JoinResults(int employeeRows, int directoryRows)
-    : entryOf_(static_cast<size_t>(std::max(employeeRows, 0))),
+JoinResults::JoinResults(int employeeRows, int directoryRows, KeyColumns key)
+    : key_(key),
+      entryOf_(static_cast<size_t>(std::max(employeeRows, 0))),
       claimed_((static_cast<size_t>(std::max(directoryRows, 0)) + 63) / 64),
       directoryRows_(std::max(directoryRows, 0)) {}
 

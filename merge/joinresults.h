@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "merge/keycolumns.h"
 #include "merge/nearmisses.h"
 
 namespace staffmerge {
@@ -19,7 +20,10 @@ public:
     JoinResults() = default;
     // For tables of these row counts, row 0 included: every employee unmatched, every directory
     // row unclaimed, none shadowed, until the join records otherwise.
-    JoinResults(int employeeRows, int directoryRows);
+    JoinResults(int employeeRows, int directoryRows, KeyColumns key = {});
+
+    // The columns the join compared.
+    [[nodiscard]] const KeyColumns& Key() const noexcept { return key_; }
 
     // Employee row `employeeRow` was merged with directory row `directoryRow` (not 0).
     void RecordMatch(int employeeRow, int directoryRow) {
@@ -69,6 +73,7 @@ public:
     [[nodiscard]] const NearMisses& NearMissesFound() const noexcept { return nearMisses_; }
 
 private:
+    KeyColumns key_;
     struct Shadowed {
         int row;
         int winningRow;

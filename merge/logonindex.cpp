@@ -14,8 +14,8 @@ constexpr uint64_t kRowBits = 0xffffffffu;
 }  // namespace
 
 LogonIndex::LogonIndex(const StringTable& directory, JoinResults* results,
-                       const std::stop_token& stop, const HashSeed& seed)
-    : directory_(directory), seed_(seed) {
+                       const std::stop_token& stop, const HashSeed& seed, int column)
+    : directory_(directory), column_(column), seed_(seed) {
     const int rows = directory.RowCount();
     // At most half full, so a search ends after a probe or two.
     const uint64_t capacity = std::bit_ceil(static_cast<uint64_t>(rows) * 2 + 16);
@@ -119,7 +119,7 @@ int LogonIndex::Find(std::string_view logon, uint64_t hash) const {
 }
 
 std::string_view LogonIndex::LogonAt(int row) const {
-    return directory_.Cell(columns::kDirectoryLogon, row);
+    return directory_.Cell(column_, row);
 }
 
 }  // namespace staffmerge

@@ -6,6 +6,7 @@
 #include <stop_token>
 #include <string_view>
 
+#include "layout/columns.h"
 #include "memory/podarray.h"
 #include "merge/hashseed.h"
 #include "merge/joinresults.h"
@@ -23,8 +24,10 @@ public:
     // index meets it. Once `stop` asks, no further block of rows is added: a caller that passes
     // a token must not use the index when it was asked. The seed of its hashes changes where it
     // keeps the names, never what it finds.
+    // It keeps the names of column `column`.
     explicit LogonIndex(const StringTable& directory, JoinResults* results = nullptr,
-                        const std::stop_token& stop = {}, const HashSeed& seed = ProcessHashSeed());
+                        const std::stop_token& stop = {}, const HashSeed& seed = ProcessHashSeed(),
+                        int column = columns::kDirectoryLogon);
 
     // The row, or 0 when no row from 1 on has this logon name.
     [[nodiscard]] int FirstRowOf(std::string_view logon) const;
@@ -86,6 +89,7 @@ private:
     [[nodiscard]] int Candidate(uint64_t hash) const;
 
     const StringTable& directory_;
+    int column_;
     HashSeed seed_;
     // Open addressing: each slot holds a row and the upper half of its name's hash, 0 when free.
     PodArray<uint64_t> slots_;

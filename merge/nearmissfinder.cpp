@@ -23,8 +23,8 @@ struct LeftOut {
 // hash of their loose logon name (of column `column`) where it is not empty; each batch's slots
 // are asked for before the first visit.
 template <typename Takes, typename Visit>
-void ForEachLooseName(const StringTable& table, int column, const NearMissIndex& index,
-                      Takes&& takes, Visit&& visit) {
+void ForEachLooseName(const StringTable& table, int column, Relaxations relaxations,
+                      const NearMissIndex& index, Takes&& takes, Visit&& visit) {
     std::string loose;
     std::array<int, kBatch> rows{};
     std::array<uint64_t, kBatch> hashes{};
@@ -36,7 +36,7 @@ void ForEachLooseName(const StringTable& table, int column, const NearMissIndex&
             if (logon.empty() || !takes(row)) {
                 continue;
             }
-            LooseLogon(logon, kAllRelaxed, loose);
+            LooseLogon(logon, relaxations, loose);
             if (!loose.empty()) {
                 rows[count] = row;
                 hashes[count] = index.NameHash(loose);
@@ -64,7 +64,8 @@ NearMisses FindNearMisses(const StringTable& employees, const StringTable& direc
     std::vector<LeftOut> leftOut;
     leftOut.reserve(static_cast<size_t>(join.UnmatchedCount()));
     ForEachLooseName(
-        employees, columns::kLogon, index, [&](int row) { return join.IsUnmatched(row); },
+        employees, join.Key().employee, join.Key().hints, index,
+        [&](int row) { return join.IsUnmatched(row); },
         [&](int row, uint64_t hash) {
             leftOut.push_back({row, index.Add(hash)});
         });
@@ -73,7 +74,7 @@ NearMisses FindNearMisses(const StringTable& employees, const StringTable& direc
     }
     // A duplicate that loses to an earlier entry could never be merged: passed over.
     ForEachLooseName(
-        directory, columns::kDirectoryLogon, index,
+        directory, join.Key().directory, join.Key().hints, index,
         [&](int row) { return join.WinningRowOf(row) == 0; },
         [&](int row, uint64_t hash) {
             if (const int slot = index.Find(hash); slot >= 0) {
@@ -100,8 +101,8 @@ NearMisses FindNearMisses(const StringTable& employees, const StringTable& direc
             }
             // Checked on the names themselves: two names of the same hash give no hint.
             const std::optional<Relaxations> relaxations = RelaxationsBetween(
-                employees.Cell(columns::kLogon, leftOut[i].row),
-                directory.Cell(columns::kDirectoryLogon, found.firstEntry), given);
+                employees.Cell(join.Key().employee, leftOut[i].row),
+                directory.Cell(join.Key().directory, found.firstEntry), given, join.Key().hints);
             if (relaxations) {
                 misses.Add({leftOut[i].row, found.firstEntry, found.entryCount - 1, *relaxations});
             }

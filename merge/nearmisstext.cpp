@@ -15,10 +15,11 @@ struct RelaxationName {
 };
 
 // In the order they are named.
-constexpr std::array<RelaxationName, 3> kRelaxationNames = {{
+constexpr std::array<RelaxationName, 4> kRelaxationNames = {{
     {kCaseRelaxed, STAFFMERGE_TEXT("Hints", "Gross-/Kleinschreibung")},
     {kDomainRelaxed, STAFFMERGE_TEXT("Hints", "Domain (DOMAIN\\user)")},
     {kSignInRelaxed, STAFFMERGE_TEXT("Hints", "Anmeldeform user@domain")},
+    {kLeadingZerosRelaxed, STAFFMERGE_TEXT("Hints", "fuehrende Nullen")},
 }};
 
 // The report's German words, or the user's.
@@ -46,7 +47,7 @@ std::string RelaxationNames(Relaxations relaxations, HintWords words) {
 }
 
 NearMissText DescribeNearMiss(const NearMiss& miss, const StringTable& directory,
-                              const RecordLines& lines, HintWords words) {
+                              const RecordLines& lines, HintWords words, int keyColumn) {
     std::string rest = WithArguments(
         Words(words, STAFFMERGE_TEXT("Hints", ", Zeile %1, nur %2")),
         {std::to_string(lines.LineOf(miss.entryRow)), RelaxationNames(miss.relaxations, words)});
@@ -57,7 +58,7 @@ NearMissText DescribeNearMiss(const NearMiss& miss, const StringTable& directory
                               {std::to_string(miss.othersCount)});
     }
     return {Words(words, STAFFMERGE_TEXT("Hints", "fast gleich: ")),
-            directory.Cell(columns::kDirectoryLogon, miss.entryRow), std::move(rest)};
+            directory.Cell(keyColumn, miss.entryRow), std::move(rest)};
 }
 
 }  // namespace staffmerge

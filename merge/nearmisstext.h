@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "layout/columns.h"
 #include "layout/recordlines.h"
 #include "merge/nearmisses.h"
 #include "tablestore/stringtable.h"
@@ -24,10 +25,12 @@ struct NearMissText {
 // user's, where the window shows it.
 enum class HintWords { kReport, kUserLanguage };
 
-// For an entry of `directory`, whose rows start on the lines `lines` says.
+// For an entry of `directory`, whose rows start on the lines `lines` says, named by its key
+// column `keyColumn` (the logon name, unless the join compared another column).
 [[nodiscard]] NearMissText DescribeNearMiss(const NearMiss& miss, const StringTable& directory,
                                             const RecordLines& lines,
-                                            HintWords words = HintWords::kReport);
+                                            HintWords words = HintWords::kReport,
+                                            int keyColumn = columns::kDirectoryLogon);
 
 // The relaxations' names, e.g. "Gross-/Kleinschreibung und Domain (DOMAIN\user)".
 [[nodiscard]] std::string RelaxationNames(Relaxations relaxations,

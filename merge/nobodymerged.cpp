@@ -196,6 +196,23 @@ std::optional<std::string> WhyNobodyMerged(const ExplainedInput& employeeList,
                        "Niemand zusammengeführt: %1 hat keine Einträge unter der Kopfzeile"),
             {directory.Name()});
     }
+    if (join.Key().employee != columns::kLogon) {
+        // Joined on a personnel number or an address: the two columns share no value.
+        const auto keyColumnOf = [](const Side& side, int place) {
+            for (const RoleColumn& found : side.file.layout.roles) {
+                if (found.role->column == place && found.taken.column >= 0) {
+                    return found.taken;
+                }
+            }
+            return HeaderColumn{};
+        };
+        return WithArguments(
+            Translated("Merge",
+                       "Niemand zusammengeführt: kein Wert aus %1 von %2 steht in %3 "
+                       "von %4"),
+            {DescribedColumn(keyColumnOf(employees, join.Key().employee)), employees.Name(),
+             DescribedColumn(keyColumnOf(directory, join.Key().directory)), directory.Name()});
+    }
     for (const Side& side : {directory, employees}) {
         if (const std::optional<HeaderColumn> signIn = SpareSignInColumn(side)) {
             return SignInColumnLine(side, *signIn, rule);

@@ -88,7 +88,9 @@ void WriteUnmatchedReport(const StringTable& employees, const JoinResults& resul
         [&](FileWriter& out, int row) {
             out.Append(kSeparator);
             if (const NearMiss* miss = results.NearMissesFound().Of(row); miss != nullptr) {
-                const NearMissText text = DescribeNearMiss(*miss, hints.directory, hints.lines);
+                const NearMissText text =
+                    DescribeNearMiss(*miss, hints.directory, hints.lines, HintWords::kReport,
+                                     results.Key().directory);
                 AppendSafeField(out, std::string(text.lead) + std::string(text.logon) + text.rest);
             }
         });

@@ -33,10 +33,11 @@ void AppendContactField(FileWriter& out, std::string_view value) {
 }
 
 void AppendRecord(FileWriter& out, const StringTable& employees, int employee,
-                  const StringTable& directory, int entry) {
+                  const StringTable& directory, int entry, bool logonFromDirectory) {
     AppendEmployeeField(out, employees.Cell(columns::kCompany, employee));
     AppendEmployeeField(out, employees.Cell(columns::kName, employee));
-    AppendEmployeeField(out, employees.Cell(columns::kLogon, employee));
+    AppendEmployeeField(out, logonFromDirectory ? directory.Cell(columns::kDirectoryLogon, entry)
+                                                : employees.Cell(columns::kLogon, employee));
     for (int column = columns::kFirstContact; column <= columns::kLastContact; ++column) {
         AppendContactField(out, directory.Cell(column, entry));
     }
@@ -66,7 +67,7 @@ void WriteCommand(const StringTable& employees, const StringTable& directory,
             }
         }
         if (const int entry = join.EntryOf(employee); entry != 0) {
-            AppendRecord(out, employees, employee, directory, entry);
+            AppendRecord(out, employees, employee, directory, entry, join.Key().logonFromDirectory);
         }
     }
     out.Close();

@@ -269,6 +269,14 @@ user&apos;s display language): English for every language but German; German und
 the C or POSIX locale or when none is set.
 </translation>
     </message>
+    <message>
+        <source>ungültiges Argument %1 für &apos;--match&apos;: gültig sind &apos;logon&apos;, &apos;employee-id&apos;, &apos;mail&apos;</source>
+        <translation>invalid argument %1 for &apos;--match&apos;: valid are &apos;logon&apos;, &apos;employee-id&apos;, &apos;mail&apos;</translation>
+    </message>
+    <message>
+        <source>SCHLÜSSEL</source>
+        <translation>KEY</translation>
+    </message>
 </context>
 <context>
     <name>Columns</name>
@@ -418,6 +426,10 @@ the C or POSIX locale or when none is set.
         <source>fast gleich: </source>
         <translation>nearly the same: </translation>
     </message>
+    <message>
+        <source>fuehrende Nullen</source>
+        <translation>leading zeros</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -554,6 +566,18 @@ the C or POSIX locale or when none is set.
     <message>
         <source>%1 %2 ist dieselbe Datei wie %3 %4</source>
         <translation>%1 %2 is the same file as %3 %4</translation>
+    </message>
+    <message>
+        <source>Keine Spalte für %1, nach der --match=%2 verknüpfen soll</source>
+        <translation>No column for %1, which --match=%2 is to join on</translation>
+    </message>
+    <message>
+        <source>Verknüpft über %1</source>
+        <translation>Joined on %1</translation>
+    </message>
+    <message>
+        <source>Niemand zusammengeführt: kein Wert aus %1 von %2 steht in %3 von %4</source>
+        <translation>Nobody merged: no value of %1 of %2 is in %3 of %4</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,12 @@ struct BackgroundJoin::Job {
 };
 
 BackgroundJoin::Work BackgroundJoin::RealWork() {
-    return {.join = JoinUnlessStopped, .startThread = WorkerThread::StartThread};
+    return {.join =
+                [](const StringTable& employees, const StringTable& directory,
+                   const JoinRules& rules, const std::stop_token& stop) {
+                    return JoinUnlessStopped(employees, directory, stop, rules);
+                },
+            .startThread = WorkerThread::StartThread};
 }
 
 BackgroundJoin::BackgroundJoin(QObject* parent, Work work)
@@ -27,15 +32,16 @@ BackgroundJoin::BackgroundJoin(QObject* parent, Work work)
 // write to their jobs.
 BackgroundJoin::~BackgroundJoin() = default;
 
-void BackgroundJoin::Start(const StringTable& employees, const StringTable& directory) {
+void BackgroundJoin::Start(const StringTable& employees, const StringTable& directory,
+                           const JoinRules& rules) {
     Retire();
     // Made room for first, so that only the start itself can fail once the job exists.
     jobs_.reserve(jobs_.size() + 1);
     auto job = std::make_unique<Job>();
     job->generation = ++generation_;
     job->thread = std::make_unique<WorkerThread>(
-        [this, job = job.get(), join = work_.join, employees,
-         directory](const std::stop_token& stop) {
+        [this, job = job.get(), join = work_.join, employees, directory,
+         rules](const std::stop_token& stop) {
             // Told also when the join fails, so that the failure is shown.
             struct Announcement {
                 BackgroundJoin* owner;
@@ -46,7 +52,7 @@ void BackgroundJoin::Start(const StringTable& employees, const StringTable& dire
                         Qt::QueuedConnection);
                 }
             } announce{this, job->generation};
-            if (std::optional<JoinResults> joined = join(employees, directory, stop)) {
+            if (std::optional<JoinResults> joined = join(employees, directory, rules, stop)) {
                 job->result = std::make_shared<const JoinResults>(std::move(*joined));
             }
         },

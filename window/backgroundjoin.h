@@ -7,6 +7,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "merge/join.h"
 #include "merge/joinresults.h"
 #include "tablestore/stringtable.h"
 #include "threads/workerthread.h"
@@ -31,9 +32,9 @@ public:
     // and the way its thread is started. Tests hold a join, release it or make it fail, and
     // refuse the thread, to put events in the order they need.
     struct Work {
-        std::function<std::optional<JoinResults>(const StringTable& employees,
-                                                 const StringTable& directory,
-                                                 const std::stop_token& stop)>
+        std::function<std::optional<JoinResults>(
+            const StringTable& employees, const StringTable& directory, const JoinRules& rules,
+            const std::stop_token& stop)>
             join;
         WorkerThread::ThreadStarter startThread = WorkerThread::StartThread;
     };
@@ -49,7 +50,8 @@ public:
     // change; Finished() follows on this object's thread. When no thread can be had, the join
     // runs here and now, and Finished() follows all the same. Throws only what copying the
     // snapshots or the start throws (std::bad_alloc); no join is current then.
-    void Start(const StringTable& employees, const StringTable& directory);
+    void Start(const StringTable& employees, const StringTable& directory,
+               const JoinRules& rules = {});
     // The tables are about to change: the current join no longer speaks of them.
     void Retire() noexcept;
     // Whether a join is current: started, not retired and not yet found to have failed.

@@ -22,6 +22,7 @@
 #include "merge/accountstatus.h"
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
+#include "merge/joinkey.h"
 #include "merge/summary.h"
 #include "merge/writecommand.h"
 #include "window/commandrunner.h"
@@ -264,7 +265,7 @@ void MainWindow::OnReadClicked() {
     }
     // Also after a failure: the marks and counts are to be those of the tables now shown.
     if (changed) {
-        RunCommand(this, [&] { join_->Start(employees_, directory_); });
+        RunCommand(this, [&] { join_->Start(employees_, directory_, JoinRulesOfTheTables()); });
     }
 }
 
@@ -288,7 +289,14 @@ std::shared_ptr<const JoinResults> MainWindow::JoinOfTheTables() {
     // None before the first Read, after a join that failed or could not be started: the tables
     // are joined here and now.
     std::shared_ptr<const JoinResults> join = join_->Result();
-    return join ? join : std::make_shared<const JoinResults>(Join(employees_, directory_));
+    return join ? join
+                : std::make_shared<const JoinResults>(
+                      JoinUnderRules(employees_, directory_, JoinRulesOfTheTables()));
+}
+
+JoinRules MainWindow::JoinRulesOfTheTables() const {
+    const JoinKey key = ChooseJoinKey(employeeLayout_, directoryLayout_, std::nullopt, {}, {});
+    return {.ignoreCase = key.ignoreCase, .key = key.columns};
 }
 
 void MainWindow::ForgetJoin() {
@@ -323,7 +331,10 @@ void MainWindow::ShowCounts(const QString& figures, const QString& nobodyMerged)
     // The counts on a line, what is said of the columns on a line of its own below them: together
     // they would run past the window's edge.
     QStringList notes;
-    for (const QString& note : {LayoutNote(employeeLayout_, directoryLayout_), nobodyMerged}) {
+    const QString keyNotice = QString::fromStdString(
+        JoinKeyNotice(ChooseJoinKey(employeeLayout_, directoryLayout_, std::nullopt, {}, {})));
+    for (const QString& note :
+         {LayoutNote(employeeLayout_, directoryLayout_), keyNotice, nobodyMerged}) {
         if (!note.isEmpty()) {
             notes << note;
         }

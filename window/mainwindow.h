@@ -83,6 +83,8 @@ private:
     void ShowCounts(const QString& figures, const QString& nobodyMerged = {});
     // The join of the tables shown, as the background join has it or made now.
     [[nodiscard]] std::shared_ptr<const JoinResults> JoinOfTheTables();
+    // The rules the tables are joined under: on the key the files' headers give them.
+    [[nodiscard]] JoinRules JoinRulesOfTheTables() const;
 
     StringTable employees_;
     StringTable directory_;

@@ -187,11 +187,12 @@ public:
 
     [[nodiscard]] BackgroundJoin::Work Work(
         WorkerThread::ThreadStarter startThread = WorkerThread::StartThread) {
-        return {
-            .join = [this](
-                        const StringTable& employees, const StringTable& directory,
-                        const std::stop_token& stop) { return Pass(employees, directory, stop); },
-            .startThread = startThread};
+        return {.join =
+                    [this](const StringTable& employees, const StringTable& directory,
+                           const JoinRules& rules, const std::stop_token& stop) {
+                        return Pass(employees, directory, rules, stop);
+                    },
+                .startThread = startThread};
     }
 
 private:
@@ -202,7 +203,7 @@ private:
     };
 
     std::optional<JoinResults> Pass(const StringTable& employees, const StringTable& directory,
-                                    const std::stop_token& stop) {
+                                    const JoinRules& rules, const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         const size_t join = joins_.size();
         joins_.push_back({.open = !closed_, .stop = stop});
@@ -212,7 +213,7 @@ private:
             throw std::bad_alloc();
         }
         lock.unlock();
-        std::optional<JoinResults> joined = JoinUnlessStopped(employees, directory, stop);
+        std::optional<JoinResults> joined = JoinUnlessStopped(employees, directory, stop, rules);
         lock.lock();
         joins_[join].gaveAResult = joined.has_value();
         return joined;
@@ -534,6 +535,29 @@ TEST_F(WindowTest, AnEmployeeListWithItsNameInPartsShowsTheNameMadeOfThem) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return summary->text().endsWith(QStringLiteral("\nMitarbeiterliste nach Spaltennamen"));
     })) << summary->text().toStdString();
+}
+
+// HR's list keyed by personnel number: the grid shows the number beside the three, the line
+// below the grids says what the files were joined on, and Write takes the entry's logon name.
+TEST_F(WindowTest, AListKeyedByPersonnelNumberJoinsOnItAndShowsIt) {
+    WriteBytes(dir.File("m.csv"), "Personalnummer;Vorname;Nachname\r\n1002;Anna;Schmidt\r\n");
+    WriteBytes(dir.File("ad.csv"),
+               "\"SamAccountName\",\"EmployeeID\",\"Department\",\"mail\"\r\n"
+               "\"aschmidt\",\"1002\",\"IT\",\"a@x\"\r\n");
+    UseFiles("m.csv", "ad.csv", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    const auto* summary = Find<QLabel>("Summary");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return summary->text().contains(QString::fromUtf8("Verknüpft über Personalnummer"));
+    })) << summary->text().toStdString();
+    EXPECT_EQ(Model("Gitter1")->columnCount(), 4);
+    EXPECT_EQ(Header("Gitter1", 3), "Personalnummer");
+    EXPECT_EQ(Shown("Gitter1", 0, 3), "1002");
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+    EXPECT_EQ(
+        ReadBytes(dir.File("out.csv")),
+        "Firma;Name;Logon;Department;Job Title;Manager;Telephone;Mobile Phone Number;"
+        "Primary SMTP Address\r\n;Anna Schmidt;aschmidt;\"IT\";\"\";\"\";\"\";\"\";\"a@x\";\r\n");
 }
 
 TEST_F(WindowTest, MissingSourceShowsErrorAndReadWorksAfterCorrection) {

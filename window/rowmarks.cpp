@@ -71,8 +71,9 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
     if (grid_ == Grid::kEmployees) {
         QString toolTip = QCoreApplication::translate("Window", "Kein Eintrag im Verzeichnis");
         if (HintedEntryOf(tableRow) != 0) {
-            const NearMissText hint = DescribeNearMiss(*join_->NearMissesFound().Of(tableRow),
-                                                       *table_, lines_, HintWords::kUserLanguage);
+            const NearMissText hint =
+                DescribeNearMiss(*join_->NearMissesFound().Of(tableRow), *table_, lines_,
+                                 HintWords::kUserLanguage, join_->Key().directory);
             toolTip += '\n' + QString::fromStdString(hint.lead) + DecodeForMessage(hint.logon) +
                        QString::fromStdString(hint.rest);
         }
