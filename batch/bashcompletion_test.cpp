@@ -64,14 +64,14 @@ TEST(BashCompletion, OffersOptionsColumnRulesAndFiles) {
         std::string offered;
     } cases[] = {
         {{"--"},
-         "--unmatched=\n--unclaimed=\n--summary\n--ignore-case\n--columns=\n--master-column=\n--ad-"
-         "column=\n"
-         "--help\n--version\n"},
+         "--unmatched=\n--unclaimed=\n--summary\n--ignore-case\n--columns=\n--match=\n"
+         "--master-column=\n--ad-column=\n--help\n--version\n"},
         {{"--su"}, "--summary\n"},
         {{"--columns", "=", ""}, "auto\nnames\npositions\n"},
         {{"--columns", "=", "p"}, "positions\n"},
         {{"--columns", "n"}, "names\n"},
         {{"--columns=p"}, "--columns=positions\n"},  // where '=' does not split words
+        {{"--match", "=", "e"}, "employee-id\n"},
         {{"--ad-column", "=", "m"}, "manager=\nmobile=\nmail=\n"},
         {{"--master-column=c"}, "--master-column=company=\n"},
         {{"--ad-column", "=", "mail", "=", ""}, ""},  // the header's name: nobody knows it

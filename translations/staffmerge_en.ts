@@ -156,6 +156,13 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
   --columns=WIE      wo die Spalten gefunden werden: auto (wie oben), names
                      (immer nach Namen) oder positions (nie; immer an &apos;;&apos;
                      getrennt, die erste Zeile die Kopfzeile)
+  --match=SCHLÜSSEL  worüber verknüpft wird: logon (der Anmeldename),
+                     employee-id (die Personalnummer) oder mail (die
+                     E-Mail-Adresse, ohne Groß- und Kleinschreibung); ohne
+                     sie der Anmeldename, wo die Mitarbeiterliste einen hat,
+                     sonst die Personalnummer, sonst die Adresse, wo beide
+                     Dateien sie nennen. Hat die Liste keinen Anmeldenamen,
+                     nimmt ZIEL den des Verzeichniseintrags
   --master-column=ROLLE=NAME, --ad-column=ROLLE=NAME
                      ROLLE aus der Spalte nehmen, die die Kopfzeile NAME nennt,
                      und diese Datei nach Namen lesen; ROLLE für MASTER: logon,
@@ -245,6 +252,12 @@ Options, before the files (&quot;--&quot; ends them):
   --columns=WHEN    where the columns are found: auto (as above), names
                     (always by name) or positions (never; always cut at &apos;;&apos;,
                     the first line the header)
+  --match=KEY       what the files are joined on: logon (the logon name),
+                    employee-id (the personnel number) or mail (the e-mail
+                    address, without regard to case); without it the logon
+                    name where the employee list has one, else the personnel
+                    number, else the address, where both files name it; a
+                    list without logon names gets the entry&apos;s in ZIEL
   --master-column=ROLE=NAME, --ad-column=ROLE=NAME
                     take ROLE from the column the header calls NAME, and read
                     that file by name; ROLE for MASTER: logon, company, name,
