@@ -69,6 +69,19 @@ TEST(NobodyMerged, TheLikeliestCauseIsSaidWithTheOptionThatHelps) {
          "Niemand zusammengeführt: {m} nennt in Spalte 4 „UPN“ nur den Anmeldenamen für die "
          "Anmeldung, keinen Anmeldenamen; als solchen nimmt ihn --master-column=logon=UPN\n",
          {"--master-column=logon=UPN"}},
+        // Names alone: nothing to join on, the columns it has said.
+        {"an employee list read by name that names no key",
+         "Nachname;Vorname;AdressId\r\nAlt;Anna;anna\r\n",
+         testsupport::kFixedLayoutExport,
+         {"--columns=names"},
+         "{m}: Keine Spalte für Anmeldename, sie bleibt leer\n"
+         "{m}: Keine Spalte für Firma, sie bleibt leer\n"
+         "{m}: Name aus Spalte 2 „Vorname“ + Spalte 1 „Nachname“ zusammengesetzt\n"
+         "Niemand zusammengeführt: {m} nennt weder Anmeldenamen noch Personalnummer noch "
+         "E-Mail-Adresse, nur Spalte 1 „Nachname“, Spalte 2 „Vorname“, Spalte 3 „AdressId“; die "
+         "Spalte zum Verknüpfen nennt --master-column=logon=NAME, "
+         "--master-column=employee-id=NAME oder --master-column=mail=NAME\n",
+         {"--master-column=logon=AdressId"}},
         {"an export separated by stars",
          list,
          "Name*Logon*Department\r\nAnna Alt*anna*IT\r\n",

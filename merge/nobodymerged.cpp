@@ -226,6 +226,26 @@ std::optional<std::string> WhyNobodyMerged(const ExplainedInput& employeeList,
             return OtherSeparatorLine(side, separator, rule);
         }
     }
+    if (employees.file.layout.byName && employees.Compared().column < 0) {
+        // An employee list with nothing to join on: the columns it has, and the options that
+        // name one as a key.
+        std::string found;
+        const std::vector<std::string>& names = employees.file.layout.headerNames;
+        constexpr size_t kNamesSaid = 6;
+        for (size_t column = 0; column < std::min(names.size(), kNamesSaid); ++column) {
+            found += (column == 0 ? "" : ", ") +
+                     DescribedColumn(HeaderColumn{static_cast<int>(column), names[column]});
+        }
+        if (names.size() > kNamesSaid) {
+            found += ", …";
+        }
+        return WithArguments(
+            Translated("Merge",
+                       "Niemand zusammengeführt: %1 nennt weder Anmeldenamen noch Personalnummer "
+                       "noch E-Mail-Adresse, nur %2; die Spalte zum Verknüpfen nennt %3, "
+                       "--master-column=employee-id=NAME oder --master-column=mail=NAME"),
+            {employees.Name(), found, NamingTheLogon(employees.input, "NAME", rule)});
+    }
     for (const Side& side : {directory, employees}) {
         if (side.Compared().column < 0) {
             return WithArguments(Translated("Merge",

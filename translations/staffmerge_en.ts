@@ -592,6 +592,10 @@ the C or POSIX locale or when none is set.
         <source>Niemand zusammengeführt: kein Wert aus %1 von %2 steht in %3 von %4</source>
         <translation>Nobody merged: no value of %1 of %2 is in %3 of %4</translation>
     </message>
+    <message>
+        <source>Niemand zusammengeführt: %1 nennt weder Anmeldenamen noch Personalnummer noch E-Mail-Adresse, nur %2; die Spalte zum Verknüpfen nennt %3, --master-column=employee-id=NAME oder --master-column=mail=NAME</source>
+        <translation>Nobody merged: %1 names no logon name, no employee ID and no e-mail address, only %2; the column to join on is named by %3, --master-column=employee-id=NAME or --master-column=mail=NAME</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
