@@ -273,18 +273,6 @@ FileLayout LayoutOfHeader(std::string_view text, InputFile input, int tableColum
     return layout;
 }
 
-// An employee list that names a personnel number or an address is joined on it where it names no
-// logon column: its logon column is no news then.
-bool NamesAKey(const FileLayout& layout) {
-    const bool employeeList =
-        !layout.roles.empty() && layout.roles.front().role->column == columns::kLogon;
-    return employeeList &&
-           std::any_of(layout.roles.begin(), layout.roles.end(), [](const RoleColumn& found) {
-               return (found.role->key == "employee-id" || found.role->key == "mail") &&
-                      found.taken.column >= 0;
-           });
-}
-
 }  // namespace
 
 FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
@@ -300,6 +288,16 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
         }
     }
     return layout;
+}
+
+bool NamesAKey(const FileLayout& layout) {
+    const bool employeeList =
+        !layout.roles.empty() && layout.roles.front().role->column == columns::kLogon;
+    return employeeList &&
+           std::any_of(layout.roles.begin(), layout.roles.end(), [](const RoleColumn& found) {
+               return (found.role->key == "employee-id" || found.role->key == "mail") &&
+                      found.taken.column >= 0;
+           });
 }
 
 std::string DescribedColumn(const HeaderColumn& column) {

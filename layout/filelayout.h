@@ -103,6 +103,10 @@ public:
 [[nodiscard]] FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
                                   const ColumnRules& rules, const std::filesystem::path& fileName);
 
+// Whether an employee list read by name names a personnel number or an e-mail address: where it
+// names no logon column, it is joined on that, and its missing logon column is no news.
+[[nodiscard]] bool NamesAKey(const FileLayout& layout);
+
 // "Spalte 7 „businessPhones“": a column of the file as a message names it, its name decoded as the
 // grids decode cells.
 [[nodiscard]] std::string DescribedColumn(const HeaderColumn& column);

@@ -42,7 +42,8 @@ QString NoteOf(const QString& file, const FileLayout& layout) {
             continue;
         }
         const bool composed = found.role->key == "name" && !layout.nameParts.empty();
-        if (found.taken.column < 0 && !composed) {
+        const bool joinedOnAKey = found.role->key == "logon" && NamesAKey(layout);
+        if (found.taken.column < 0 && !composed && !joinedOnAKey) {
             missing << Label(*found.role);
         }
         if (!found.others.empty()) {
