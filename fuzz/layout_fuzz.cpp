@@ -1,6 +1,6 @@
 // Properties of the layout decision, on headers whose every name the target chose itself, so
-// that what the decision must be is known without asking the code under test (the read-then-write
-// target takes its layout from the file's header too, but could not tell a wrong decision):
+// that what the decision must be is known without asking the code under test (readwrite_fuzz
+// holds whole reads to such decisions too, on headers of the roles' names alone):
 // - a header that names no column, or names columns only at their places in the fixed layout, is
 //   read by position with its first line as the header row, cut at ';', or at the tab or comma
 //   it is written with when that names the logon column at its place;
