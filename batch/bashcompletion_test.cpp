@@ -64,8 +64,13 @@ TEST(BashCompletion, OffersOptionsColumnRulesAndFiles) {
         std::string offered;
     } cases[] = {
         {{"--"},
-         "--unmatched=\n--unclaimed=\n--summary\n--ignore-case\n--columns=\n--match=\n"
-         "--master-column=\n--ad-column=\n--help\n--version\n"},
+         "--unmatched=\n--unclaimed=\n--leavers=\n--as-of=\n--all-left\n--summary\n--ignore-case\n"
+         "--columns=\n--match=\n--master-column=\n--ad-column=\n--help\n--version\n"},
+        {{"--al"}, "--all-left\n"},
+        {{"--leavers", "=", master}, dir.File("master.csv") + "\n"},
+        // The day is the user's to type, and the files follow it.
+        {{"--as-of", "=", "2"}, ""},
+        {{"--as-of", "2027-01-01", master}, dir.File("master.csv") + "\n"},
         {{"--su"}, "--summary\n"},
         {{"--columns", "=", ""}, "auto\nnames\npositions\n"},
         {{"--columns", "=", "p"}, "positions\n"},

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/batchoptions.h"
 #include "batch/standardstreamcalls.h"
@@ -14,9 +15,11 @@
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
 #include "merge/joinkey.h"
+#include "merge/leavers.h"
 #include "merge/nobodymerged.h"
 #include "merge/reports.h"
 #include "merge/summary.h"
+#include "merge/today.h"
 #include "merge/writecommand.h"
 #include "staffmerge/version.h"
 #include "tablestore/stringtable.h"
@@ -103,11 +106,27 @@ void PrintHelp(std::ostream& out) {
         "                     die fünfzehn Felder jedes solchen Eintrags, und ob sein\n"
         "                     Konto aktiv oder deaktiviert ist und wann es sich zuletzt\n"
         "                     angemeldet hat, wo ein nach Namen gelesener Export es sagt\n"
+        "  --leavers=DATEI    die Mitarbeiter schreiben, die ausgetreten sind und mit einem\n"
+        "                     Konto zusammengeführt wurden, das der Export aktiv nennt: die\n"
+        "                     Zeile Firma;Name;Logon;Austrittsdatum;Konto;Letzte Anmeldung,\n"
+        "                     dann ihre drei Felder, das Austrittsdatum als ISO-Datum (leer,\n"
+        "                     wenn nur der Status es sagt), aktiv und die letzte Anmeldung.\n"
+        "                     Ausgetreten ist, wessen Austrittsdatum (Spalte Austrittsdatum,\n"
+        "                     Exit Date, ...) vor dem Stichtag liegt oder wessen Status\n"
+        "                     (Spalte Status, ...) ausgetreten, inaktiv, gekündigt,\n"
+        "                     ehemalig, terminated, inactive, left, separated, former,\n"
+        "                     resigned oder retired lautet; Daten wie 05/01/2024 nach dem,\n"
+        "                     was die Spalte zeigt, sonst keines aus ihr\n"
+        "  --as-of=DATUM      der Stichtag, JJJJ-MM-TT; ohne sie heute\n"
+        "  --all-left         alle Mitarbeiter der Liste sind ausgetreten, wie in einer\n"
+        "                     Liste der Ausgetretenen\n"
         "  --summary          vor \"Fertig\" ausgeben, wie viele Mitarbeiter es gibt, wie\n"
         "                     viele zusammengeführt und ausgelassen wurden (und wie viele\n"
         "                     von diesen einen Hinweis haben), wie viele Einträge niemand\n"
         "                     beansprucht und wie viele einem früheren Eintrag desselben\n"
-        "                     Anmeldenamens unterlagen\n"
+        "                     Anmeldenamens unterlagen; und, wo die Liste ein\n"
+        "                     Austrittsdatum oder einen Status nennt oder --all-left gilt,\n"
+        "                     wie viele Ausgetretene ein aktives Konto haben\n"
         "  --ignore-case      Anmeldenamen zusammenführen, die sich nur in Groß- und\n"
         "                     Kleinschreibung unterscheiden (ASCII-Buchstaben, und andere\n"
         "                     in UTF-8 oder sonst Windows-1252), wie das Verzeichnis sie\n"
@@ -134,7 +153,7 @@ void PrintHelp(std::ostream& out) {
         "  -h, --help         diese Hilfe zeigen und beenden\n"
         "      --version      die Version zeigen und beenden\n"
         "ZIEL ist nie dieselbe Datei wie MASTER oder AD; ein Bericht wird nach ZIEL\n"
-        "geschrieben und nie in dieselbe Datei wie MASTER, AD, ZIEL oder der andere\n"
+        "geschrieben und nie in dieselbe Datei wie MASTER, AD, ZIEL oder ein anderer\n"
         "Bericht: ein solcher Name, auch ein anderer Weg zu jener Datei, endet mit 2,\n"
         "bevor etwas gelesen wird; ein Name, der erst beim Öffnen des Berichts dorthin\n"
         "führt (eine Verknüpfung), endet mit 1, und jene Datei bleibt erhalten.\n"
@@ -176,7 +195,8 @@ FilesOfTheRun FilesOf(const BatchOptions& options, StandardStreamCalls& streams)
         run.AddMergedFile("ZIEL", options.mergedFile);
     }
     for (const auto& [label, report] : {std::pair{"--unmatched", &options.unmatchedReport},
-                                        std::pair{"--unclaimed", &options.unclaimedReport}}) {
+                                        std::pair{"--unclaimed", &options.unclaimedReport},
+                                        std::pair{"--leavers", &options.leaversReport}}) {
         if (!*report) {
             continue;
         }
@@ -203,8 +223,8 @@ void PrintLayoutNotices(std::ostream& out, const BatchOptions& options,
 }
 
 void PrintSummary(std::ostream& out, const JoinResults& results,
-                  std::optional<int> enabledUnclaimed) {
-    for (const SummaryFigure& figure : SummaryOf(results, enabledUnclaimed)) {
+                  std::optional<int> enabledUnclaimed, std::optional<int> enabledLeavers) {
+    for (const SummaryFigure& figure : SummaryOf(results, enabledUnclaimed, enabledLeavers)) {
         out << figure.label << ": " << figure.value << '\n';
     }
 }
@@ -231,6 +251,10 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     ReadLayouts layouts;
     // Only an export that says which accounts are enabled gets their count.
     std::optional<int> enabledUnclaimed;
+    // Only a list that says who has left, or is one of leavers, gets the count of those who can
+    // still sign in.
+    std::optional<int> enabledLeavers;
+    std::vector<std::string> leaverNotices;
     std::optional<std::string> whyNobodyMerged;
     std::string keyNotice;
     StandardStreamCalls streams(calls);
@@ -267,6 +291,19 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         if (options.summary) {
             enabledUnclaimed = EnabledUnclaimedCount(directory, results, status);
         }
+        if (options.summary || options.leaversReport) {
+            const Leavers leavers = Leavers::Of(
+                employees, layouts.employeeList,
+                {.asOf = options.asOf.value_or(TodayIsoDate()), .everyoneLeft = options.allLeft});
+            leaverNotices = leavers.Notices();
+            if (options.leaversReport) {
+                WriteLeaversReport({employees, directory, results, leavers, status},
+                                   *options.leaversReport, run, streams);
+            }
+            if (options.summary) {
+                enabledLeavers = EnabledLeaverCount(leavers, directory, results, status);
+            }
+        }
     } catch (const ColumnNotFoundError& error) {
         // The call named a column the file does not have: a wrong call, found when the header
         // was read, before anything was written.
@@ -294,11 +331,14 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     if (!keyNotice.empty()) {
         said << keyNotice << '\n';
     }
+    for (const std::string& notice : leaverNotices) {
+        said << ShownFileName(options.employeeList) << ": " << notice << '\n';
+    }
     if (whyNobodyMerged) {
         said << *whyNobodyMerged << '\n';
     }
     if (options.summary) {
-        PrintSummary(said, results, enabledUnclaimed);
+        PrintSummary(said, results, enabledUnclaimed, enabledLeavers);
     }
     said << DoneMessage() << '\n' << std::flush;
     if (!said) {

@@ -7,6 +7,7 @@
 
 #include "batch/standardstreamcalls.h"
 #include "errors/filename.h"
+#include "merge/calendardate.h"
 #include "texts/translated.h"
 
 namespace staffmerge {
@@ -19,9 +20,10 @@ struct ReportOption {
     std::optional<std::filesystem::path> BatchOptions::*file;
 };
 
-constexpr std::array<ReportOption, 2> kReportOptions = {{
+constexpr std::array<ReportOption, 3> kReportOptions = {{
     {"--unmatched", &BatchOptions::unmatchedReport},
     {"--unclaimed", &BatchOptions::unclaimedReport},
+    {"--leavers", &BatchOptions::leaversReport},
 }};
 
 std::string Quoted(std::string_view text) {
@@ -60,6 +62,16 @@ std::filesystem::path ReportFile(std::string_view name, const Native* attachedVa
                                  std::span<const std::filesystem::path> arguments, size_t& next) {
     return OptionValue(name, attachedValue, arguments, next,
                        Translated("Batch", "einen Dateinamen"));
+}
+
+std::string AsOfDate(const Native& value) {
+    const std::string date = ShownFileName(value);
+    if (!IsIsoDate(date)) {
+        throw UsageError(WithArguments(
+            Translated("Batch", "ungültiges Datum %1 für '--as-of': erwartet JJJJ-MM-TT"),
+            {Quoted(date)}));
+    }
+    return date;
 }
 
 struct ColumnRuleName {
@@ -210,13 +222,16 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
         const std::string name = ShownFileName(nameText);
         if (EqualsAscii(nameText, "--help") || EqualsAscii(nameText, "-h") ||
             EqualsAscii(nameText, "--version") || EqualsAscii(nameText, "--summary") ||
-            EqualsAscii(nameText, "--ignore-case")) {
+            EqualsAscii(nameText, "--ignore-case") || EqualsAscii(nameText, "--all-left")) {
             if (attached) {
                 throw UsageError(WithArguments(
                     Translated("Batch", "Option %1 erlaubt kein Argument"), {Quoted(name)}));
             }
-            if (EqualsAscii(nameText, "--summary") || EqualsAscii(nameText, "--ignore-case")) {
-                (EqualsAscii(nameText, "--summary") ? options.summary : options.ignoreCase) = true;
+            if (EqualsAscii(nameText, "--summary") || EqualsAscii(nameText, "--ignore-case") ||
+                EqualsAscii(nameText, "--all-left")) {
+                (EqualsAscii(nameText, "--summary")       ? options.summary
+                 : EqualsAscii(nameText, "--ignore-case") ? options.ignoreCase
+                                                          : options.allLeft) = true;
                 continue;
             }
             if (arguments.size() != 1) {
@@ -229,6 +244,11 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
         }
         const Native* value = attached ? &attachedValue : nullptr;
         bool known = false;
+        if (EqualsAscii(nameText, "--as-of")) {
+            options.asOf = AsOfDate(
+                OptionValue("--as-of", value, arguments, next, Translated("Batch", "ein Datum")));
+            known = true;
+        }
         if (EqualsAscii(nameText, "--columns")) {
             options.columns.rule = ColumnRuleOf(
                 OptionValue("--columns", value, arguments, next, Translated("Batch", "WIE")));

@@ -22,7 +22,12 @@ struct BatchOptions {
     std::filesystem::path mergedFile;
     std::optional<std::filesystem::path> unmatchedReport;
     std::optional<std::filesystem::path> unclaimedReport;
+    std::optional<std::filesystem::path> leaversReport;
     bool summary = false;
+    // --as-of=DATE: an exit date before this ISO date has passed; today when not given.
+    std::optional<std::string> asOf;
+    // --all-left: the employee list is one of leavers, as HR sends it.
+    bool allLeft = false;
     // --ignore-case: logon names compared without regard to case.
     bool ignoreCase = false;
     // --columns, --master-column, --ad-column: where the columns the merge uses are found.
@@ -42,7 +47,8 @@ public:
 
 // Options come before the three files, in the GNU form: `--unmatched FILE` or
 // `--unmatched=FILE`, and `--` ends them. Throws UsageError for an unknown option, a missing or
-// surplus value, --help or --version beside other arguments, a column named for an unknown role or
+// surplus value, a date of --as-of that is no YYYY-MM-DD of the calendar, --help or --version
+// beside other arguments, a column named for an unknown role or
 // beside --columns=positions, the wrong number of files, or `-` (IsStandardStream) for both MASTER
 // and AD or for more than one of ZIEL and the reports. Whether
 // a report would overwrite another file of the run is the run's own check (FilesOfTheRun).

@@ -27,15 +27,18 @@ void AppendCells(FileWriter& out, const StringTable& table, int row, int columns
     }
 }
 
-// After a directory row's cells: what its export says of its account, its state and the day it
-// last signed in, each empty when the export does not say.
+void AppendUnlessEmpty(FileWriter& out, std::string_view text) {
+    if (!text.empty()) {
+        out.Append(text);
+    }
+}
+
+// After a row's cells: what the export says of directory row `row`'s account, its state and the
+// day it last signed in, each empty when the export does not say.
 void AppendAccountFields(FileWriter& out, const StringTable& directory, int row,
                          const AccountStatusColumns& status) {
     out.Append(kSeparator);
-    if (const std::string_view word = AccountStateWord(AccountStateOfRow(directory, row, status));
-        !word.empty()) {
-        out.Append(word);
-    }
+    AppendUnlessEmpty(out, AccountStateWord(AccountStateOfRow(directory, row, status)));
     out.Append(kSeparator);
     if (status.lastSignIn >= 0) {
         if (const std::string date = SignInDateOf(directory.Cell(status.lastSignIn, row));
@@ -67,6 +70,7 @@ void WriteReport(const StringTable& table, int columns, const std::filesystem::p
 constexpr std::string_view kHintColumnName = "Hinweis";
 constexpr std::string_view kAccountColumnName = "Konto";
 constexpr std::string_view kLastSignInColumnName = "Letzte Anmeldung";
+constexpr std::string_view kExitDateColumnName = "Austrittsdatum";
 
 }  // namespace
 
@@ -112,6 +116,31 @@ void WriteUnclaimedReport(const StringTable& directory, const JoinResults& resul
         },
         [&](int row) { return results.IsUnclaimed(row); },
         [&](FileWriter& out, int row) { AppendAccountFields(out, directory, row, status); });
+}
+
+void WriteLeaversReport(const LeaverSource& source, const std::filesystem::path& file,
+                        const FilesOfTheRun& run, SystemCalls& calls) {
+    WriteReport(
+        source.employees, columns::kEmployeeColumns, file, run, calls,
+        [](FileWriter& out) {
+            std::array<std::string_view, columns::kEmployeeColumns + 3> names;
+            std::ranges::copy(
+                std::span(columns::kMergedColumnNames).first<columns::kEmployeeColumns>(),
+                names.begin());
+            names[columns::kEmployeeColumns] = kExitDateColumnName;
+            names[columns::kEmployeeColumns + 1] = kAccountColumnName;
+            names[columns::kEmployeeColumns + 2] = kLastSignInColumnName;
+            AppendHeaderLine(out, names);
+        },
+        [&](int row) {
+            return IsEnabledLeaver(source.leavers, source.directory, source.results, row,
+                                   source.status);
+        },
+        [&](FileWriter& out, int row) {
+            out.Append(kSeparator);
+            AppendUnlessEmpty(out, source.leavers.LeavingDateOf(row));
+            AppendAccountFields(out, source.directory, source.results.EntryOf(row), source.status);
+        });
 }
 
 }  // namespace staffmerge

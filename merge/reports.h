@@ -8,6 +8,7 @@
 #include "merge/accountstatus.h"
 #include "merge/filesoftherun.h"
 #include "merge/joinresults.h"
+#include "merge/leavers.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {
@@ -40,5 +41,19 @@ void WriteUnclaimedReport(const StringTable& directory, const JoinResults& resul
                           const std::filesystem::path& file, const FilesOfTheRun& run,
                           SystemCalls& calls = RealSystemCalls(),
                           const AccountStatusColumns& status = {});
+
+// "Firma;Name;Logon;Austrittsdatum;Konto;Letzte Anmeldung", then every employee row that has
+// left and is merged with an enabled account (IsEnabledLeaver), in the rows' order: its three
+// fields, the exit date that says it has left as an ISO date (empty when only its status says
+// so), "aktiv", and the ISO date the account last signed in, empty when the export does not say.
+struct LeaverSource {
+    const StringTable& employees;
+    const StringTable& directory;
+    const JoinResults& results;
+    const Leavers& leavers;
+    AccountStatusColumns status;
+};
+void WriteLeaversReport(const LeaverSource& source, const std::filesystem::path& file,
+                        const FilesOfTheRun& run, SystemCalls& calls = RealSystemCalls());
 
 }  // namespace staffmerge

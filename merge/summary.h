@@ -18,9 +18,11 @@ struct SummaryFigure {
 // The counts of the join in the order and words both front ends show them: employees, merged,
 // without a directory entry and of those, how many have a hint (an entry whose logon name is
 // written otherwise), directory entries without an employee and, when the export says which
-// accounts are enabled, how many of those are, duplicate logon names in the directory.
+// accounts are enabled, how many of those are, duplicate logon names in the directory; last, when
+// the employee list says who has left, how many of them are merged with an enabled account.
 [[nodiscard]] inline std::vector<SummaryFigure> SummaryOf(
-    const JoinResults& join, std::optional<int> enabledUnclaimed = std::nullopt) {
+    const JoinResults& join, std::optional<int> enabledUnclaimed = std::nullopt,
+    std::optional<int> enabledLeavers = std::nullopt) {
     std::vector<SummaryFigure> figures = {
         {Translated("Summary", "Mitarbeiter"), join.EmployeeCount()},
         {Translated("Summary", "Zusammengeführt"), join.MergedCount()},
@@ -34,6 +36,10 @@ struct SummaryFigure {
     }
     figures.push_back(
         {Translated("Summary", "Doppelte Anmeldenamen im Verzeichnis"), join.ShadowedCount()});
+    if (enabledLeavers) {
+        figures.push_back(
+            {Translated("Summary", "Ausgetretene mit aktivem Konto"), *enabledLeavers});
+    }
     return figures;
 }
 

@@ -80,6 +80,14 @@
         <translation>%1 and %2 are both &apos;-&apos;: only one can be written to standard output</translation>
     </message>
     <message>
+        <source>ungültiges Datum %1 für &apos;--as-of&apos;: erwartet JJJJ-MM-TT</source>
+        <translation>invalid date %1 for &apos;--as-of&apos;: expected YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>ein Datum</source>
+        <translation>a date</translation>
+    </message>
+    <message>
         <source>
 Führt eine Mitarbeiterliste mit dem Benutzerexport des Verzeichnisses zu einer
 Mitarbeiterdatei zusammen.
@@ -144,11 +152,27 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
                      die fünfzehn Felder jedes solchen Eintrags, und ob sein
                      Konto aktiv oder deaktiviert ist und wann es sich zuletzt
                      angemeldet hat, wo ein nach Namen gelesener Export es sagt
+  --leavers=DATEI    die Mitarbeiter schreiben, die ausgetreten sind und mit einem
+                     Konto zusammengeführt wurden, das der Export aktiv nennt: die
+                     Zeile Firma;Name;Logon;Austrittsdatum;Konto;Letzte Anmeldung,
+                     dann ihre drei Felder, das Austrittsdatum als ISO-Datum (leer,
+                     wenn nur der Status es sagt), aktiv und die letzte Anmeldung.
+                     Ausgetreten ist, wessen Austrittsdatum (Spalte Austrittsdatum,
+                     Exit Date, ...) vor dem Stichtag liegt oder wessen Status
+                     (Spalte Status, ...) ausgetreten, inaktiv, gekündigt,
+                     ehemalig, terminated, inactive, left, separated, former,
+                     resigned oder retired lautet; Daten wie 05/01/2024 nach dem,
+                     was die Spalte zeigt, sonst keines aus ihr
+  --as-of=DATUM      der Stichtag, JJJJ-MM-TT; ohne sie heute
+  --all-left         alle Mitarbeiter der Liste sind ausgetreten, wie in einer
+                     Liste der Ausgetretenen
   --summary          vor &quot;Fertig&quot; ausgeben, wie viele Mitarbeiter es gibt, wie
                      viele zusammengeführt und ausgelassen wurden (und wie viele
                      von diesen einen Hinweis haben), wie viele Einträge niemand
                      beansprucht und wie viele einem früheren Eintrag desselben
-                     Anmeldenamens unterlagen
+                     Anmeldenamens unterlagen; und, wo die Liste ein
+                     Austrittsdatum oder einen Status nennt oder --all-left gilt,
+                     wie viele Ausgetretene ein aktives Konto haben
   --ignore-case      Anmeldenamen zusammenführen, die sich nur in Groß- und
                      Kleinschreibung unterscheiden (ASCII-Buchstaben, und andere
                      in UTF-8 oder sonst Windows-1252), wie das Verzeichnis sie
@@ -175,7 +199,7 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
   -h, --help         diese Hilfe zeigen und beenden
       --version      die Version zeigen und beenden
 ZIEL ist nie dieselbe Datei wie MASTER oder AD; ein Bericht wird nach ZIEL
-geschrieben und nie in dieselbe Datei wie MASTER, AD, ZIEL oder der andere
+geschrieben und nie in dieselbe Datei wie MASTER, AD, ZIEL oder ein anderer
 Bericht: ein solcher Name, auch ein anderer Weg zu jener Datei, endet mit 2,
 bevor etwas gelesen wird; ein Name, der erst beim Öffnen des Berichts dorthin
 führt (eine Verknüpfung), endet mit 1, und jene Datei bleibt erhalten.
@@ -242,10 +266,26 @@ Options, before the files (&quot;--&quot; ends them):
                     with: its header, then each such entry&apos;s fifteen fields,
                     and whether its account is aktiv or deaktiviert and when
                     it last signed in, where an export read by name says so
+  --leavers=FILE    write the employees who have left and were merged with an
+                    account the export calls enabled: the line
+                    Firma;Name;Logon;Austrittsdatum;Konto;Letzte Anmeldung, then
+                    their three fields, the exit date as an ISO date (empty
+                    when only the status says so), aktiv and the last sign-in.
+                    Someone has left whose exit date (column Austrittsdatum,
+                    Exit Date, ...) lies before the reference day or whose
+                    status (column Status, ...) is ausgetreten, inaktiv,
+                    gekündigt, ehemalig, terminated, inactive, left,
+                    separated, former, resigned or retired; dates such as
+                    05/01/2024 as the column shows them, else none from it
+  --as-of=DATE      the reference day, YYYY-MM-DD; without it today
+  --all-left        everyone on the list has left, as on a list of leavers
   --summary         print before &quot;Fertig&quot; how many employees there are, how
                     many were merged and left out (and of those, how many
                     have a hint), how many entries nobody claims and how many
-                    lost to an earlier entry of the same logon name
+                    lost to an earlier entry of the same logon name; and,
+                    where the list names an exit date or a status or
+                    --all-left is given, how many leavers have an enabled
+                    account
   --ignore-case     merge logon names that differ only in case (ASCII letters,
                     and others in UTF-8 or else Windows-1252), as the directory
                     compares them; without it they must match byte for byte
@@ -269,7 +309,7 @@ Options, before the files (&quot;--&quot; ends them):
   -h, --help        show this help and exit
       --version     show the version and exit
 ZIEL is never the same file as MASTER or AD; a report is written after ZIEL
-and never to the same file as MASTER, AD, ZIEL or the other report: such a
+and never to the same file as MASTER, AD, ZIEL or another report: such a
 name, or another path to that file, exits 2 before anything is read; a name
 that leads there only when the report is opened (a link) exits 1, that file
 kept.
@@ -480,6 +520,17 @@ the C or POSIX locale or when none is set.
     </message>
 </context>
 <context>
+    <name>Leavers</name>
+    <message>
+        <source>%1: bei Daten wie %2 bleibt offen, ob der Tag oder der Monat vorn steht; aus dieser Spalte wird kein Austrittsdatum genommen</source>
+        <translation>%1: dates such as %2 leave open whether the day or the month comes first; no exit date is taken from this column</translation>
+    </message>
+    <message>
+        <source>%1 hat Daten mit dem Tag vorn (%2) und mit dem Monat vorn (%3); aus dieser Spalte wird kein Austrittsdatum genommen</source>
+        <translation>%1 has dates with the day first (%2) and with the month first (%3); no exit date is taken from this column</translation>
+    </message>
+</context>
+<context>
     <name>Loading</name>
     <message>
         <source>Zeilenumbrüche in %1 als Leerzeichen gelesen</source>
@@ -626,6 +677,10 @@ the C or POSIX locale or when none is set.
     <message>
         <source>davon mit ähnlichem Anmeldenamen</source>
         <translation>of those with a similar logon name</translation>
+    </message>
+    <message>
+        <source>Ausgetretene mit aktivem Konto</source>
+        <translation>Leavers with an enabled account</translation>
     </message>
 </context>
 <context>
