@@ -783,5 +783,13 @@ The entry that counts: %1 (%2)</translation>
         <source>Die Zieldatei</source>
         <translation>The target file</translation>
     </message>
+    <message>
+        <source>Ausgetreten am %1, Konto aktiv</source>
+        <translation>Left on %1, account enabled</translation>
+    </message>
+    <message>
+        <source>Ausgetreten laut Status „%1“, Konto aktiv</source>
+        <translation>Left by status “%1”, account enabled</translation>
+    </message>
 </context>
 </TS>

@@ -23,7 +23,9 @@
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
 #include "merge/joinkey.h"
+#include "merge/leavers.h"
 #include "merge/summary.h"
+#include "merge/today.h"
 #include "merge/writecommand.h"
 #include "window/commandrunner.h"
 #include "window/decodefordisplay.h"
@@ -83,9 +85,10 @@ std::string LabelOf(const char* label) {
 }
 
 // The batch command's summary on one line, in its words.
-QString SummaryText(const JoinResults& join, std::optional<int> enabledUnclaimed) {
+QString SummaryText(const JoinResults& join, std::optional<int> enabledUnclaimed,
+                    std::optional<int> enabledLeavers) {
     QStringList figures;
-    for (const SummaryFigure& figure : SummaryOf(join, enabledUnclaimed)) {
+    for (const SummaryFigure& figure : SummaryOf(join, enabledUnclaimed, enabledLeavers)) {
         figures << QString::fromUtf8(figure.label.data(),
                                      static_cast<qsizetype>(figure.label.size())) +
                        QStringLiteral(": ") + QString::number(figure.value);
@@ -319,22 +322,36 @@ void MainWindow::ShowJoin() {
         return;
     }
     const AccountStatusColumns status = AccountStatusColumnsOf(directoryLayout_);
+    // The window has no options: an exit date before today has passed.
+    const auto leavers = std::make_shared<const Leavers>(
+        Leavers::Of(employees_, employeeLayout_, {.asOf = TodayIsoDate()}));
     employeeModel_->SetMarks(
-        RowMarks::OfEmployees(join, directory_, status, directoryLayout_.lines));
+        RowMarks::OfEmployees(join, directory_, status, directoryLayout_.lines, leavers));
     directoryModel_->SetMarks(
         RowMarks::OfDirectory(join, directory_, directoryLayout_.lines, status));
-    ShowCounts(SummaryText(*join, EnabledUnclaimedCount(directory_, *join, status)),
-               NobodyMergedNote(employees_, employeeLayout_, directory_, directoryLayout_, *join));
+    QStringList notes;
+    for (const std::string& notice : leavers->Notices()) {
+        notes << QCoreApplication::translate("Window", "Mitarbeiterliste") + QStringLiteral(": ") +
+                     QString::fromStdString(notice);
+    }
+    if (const QString nobodyMerged =
+            NobodyMergedNote(employees_, employeeLayout_, directory_, directoryLayout_, *join);
+        !nobodyMerged.isEmpty()) {
+        notes << nobodyMerged;
+    }
+    ShowCounts(SummaryText(*join, EnabledUnclaimedCount(directory_, *join, status),
+                           EnabledLeaverCount(*leavers, directory_, *join, status)),
+               notes);
 }
 
-void MainWindow::ShowCounts(const QString& figures, const QString& nobodyMerged) {
+void MainWindow::ShowCounts(const QString& figures, const QStringList& furtherNotes) {
     // The counts on a line, what is said of the columns on a line of its own below them: together
     // they would run past the window's edge.
     QStringList notes;
     const QString keyNotice = QString::fromStdString(
         JoinKeyNotice(ChooseJoinKey(employeeLayout_, directoryLayout_, std::nullopt, {}, {})));
-    for (const QString& note :
-         {LayoutNote(employeeLayout_, directoryLayout_), keyNotice, nobodyMerged}) {
+    for (const QString& note : {LayoutNote(employeeLayout_, directoryLayout_), keyNotice,
+                                furtherNotes.join(QStringLiteral("    "))}) {
         if (!note.isEmpty()) {
             notes << note;
         }
@@ -350,7 +367,8 @@ void MainWindow::ShowCounts(const QString& figures, const QString& nobodyMerged)
                                  summary_->fontMetrics().lineSpacing() +
                              kSummaryMargin);
     QStringList details;
-    for (const QString& detail : {LayoutDetails(employeeLayout_, directoryLayout_), nobodyMerged}) {
+    for (const QString& detail :
+         {LayoutDetails(employeeLayout_, directoryLayout_), furtherNotes.join(QLatin1Char('\n'))}) {
         if (!detail.isEmpty()) {
             details << detail;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include "layout/filelayout.h"
@@ -79,8 +80,8 @@ private:
     // The join of the tables as they are now, once it is done.
     void ShowJoin();
     // The line of counts: the join's figures, when there are any, and how the files shown were
-    // laid out, with why the join merged nobody, if it did.
-    void ShowCounts(const QString& figures, const QString& nobodyMerged = {});
+    // laid out, with what was said of the exit dates and why the join merged nobody, if it did.
+    void ShowCounts(const QString& figures, const QStringList& furtherNotes = {});
     // The join of the tables shown, as the background join has it or made now.
     [[nodiscard]] std::shared_ptr<const JoinResults> JoinOfTheTables();
     // The rules the tables are joined under: on the key the files' headers give them.

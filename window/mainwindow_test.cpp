@@ -453,6 +453,58 @@ TEST_F(WindowTest, AccountsNobodyClaimsThatMaySignInStandOut) {
               "ACME;Bob;bob;\"HR\";\"\";\"\";\"\";\"\";\"\";\r\n");
 }
 
+// HR's list says who has left: a leaver merged with an enabled account is tinted in a colour of
+// its own and counted, and Ctrl+M shows it with the employees left out; a leaver whose account is
+// disabled, or someone still there, is not.
+TEST_F(WindowTest, LeaversWhoCanStillSignInStandOut) {
+    WriteBytes(dir.File("m.csv"),
+               "Logon;Firma;Name;Austrittsdatum;Status\r\nanna;ACME;Anna;2001-01-01;\r\n"
+               "bob;ACME;Bob;;Terminated\r\ncarl;ACME;Carl;2999-12-31;aktiv\r\n"
+               "dora;ACME;Dora;1.2.2001;\r\neve;ACME;Eve;;\r\n");
+    WriteBytes(dir.File("ad.csv"),
+               "SamAccountName,Name,Enabled\r\nanna,Anna A,True\r\nbob,Bob B,True\r\n"
+               "carl,Carl C,True\r\ndora,Dora D,False\r\n");
+    UseFiles("m.csv", "ad.csv", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    const auto* summary = Find<QLabel>("Summary");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
+    EXPECT_TRUE(summary->text().contains(
+        QString::fromUtf8("Doppelte Anmeldenamen im Verzeichnis: 0    Ausgetretene mit aktivem "
+                          "Konto: 2\n")))
+        << summary->text().toStdString();
+    QAbstractItemModel* employees = Model("Gitter1");
+    // By the list's row, 1 for Anna: the grid shows the header row above its rows.
+    const auto toolTip = [&](int row) {
+        return employees->data(employees->index(row - 1, 2), Qt::ToolTipRole).toString();
+    };
+    const auto tint = [&](int row) {
+        return employees->data(employees->index(row - 1, 2), Qt::BackgroundRole);
+    };
+    EXPECT_EQ(toolTip(1), "Ausgetreten am 2001-01-01, Konto aktiv");
+    EXPECT_EQ(toolTip(2), QString::fromUtf8("Ausgetreten laut Status „Terminated“, Konto aktiv"));
+    EXPECT_TRUE(tint(1).isValid());
+    EXPECT_EQ(tint(1), tint(2));
+    EXPECT_EQ(toolTip(3), QString());
+    EXPECT_FALSE(tint(3).isValid());
+    EXPECT_EQ(toolTip(4), "Konto deaktiviert");
+    EXPECT_FALSE(tint(4).isValid());
+    // Not the red of the employees left out.
+    EXPECT_EQ(toolTip(5), "Kein Eintrag im Verzeichnis");
+    EXPECT_NE(tint(1), tint(5));
+    auto* grid = Find<QTableView>("Gitter1");
+    // Ctrl+M's action: the offscreen window takes no key without focus.
+    for (QAction* action : grid->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_M)) {
+            action->trigger();
+        }
+    }
+    QStringList shown;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        shown << grid->model()->data(grid->model()->index(row, 2)).toString();
+    }
+    EXPECT_EQ(shown, (QStringList{"anna", "bob", "eve"}));
+}
+
 // The exports of directory tools, read by their column names: the same merged file as the
 // batch command writes, the line of counts says how the export was read and what it lacks, and
 // the header cell of a column the merge uses says where it came from.

@@ -15,14 +15,17 @@ namespace {
 constexpr QColor kUnmatchedTint(255, 0, 0, 56);
 constexpr QColor kShadowedTint(128, 128, 128, 96);
 constexpr QColor kActiveUnclaimedTint(255, 160, 0, 80);
+// Violet: no kin of the red of the left-out, the grey of duplicates or the orange of enabled
+// accounts nobody claims, which a leaver who can still sign in stands beside in an audit.
+constexpr QColor kEnabledLeaverTint(150, 60, 255, 72);
 
 }  // namespace
 
 RowMarks RowMarks::OfEmployees(std::shared_ptr<const JoinResults> join,
                                std::optional<StringTable> directory, AccountStatusColumns status,
-                               RecordLines lines) {
+                               RecordLines lines, std::shared_ptr<const Leavers> leavers) {
     return RowMarks(std::move(join), Grid::kEmployees, std::move(directory), std::move(lines),
-                    status);
+                    status, std::move(leavers));
 }
 
 RowMarks RowMarks::OfDirectory(std::shared_ptr<const JoinResults> join, StringTable directory,
@@ -36,6 +39,22 @@ AccountState RowMarks::StateOf(int directoryRow) const {
         return AccountState::kUnknown;
     }
     return AccountStateOfRow(*table_, directoryRow, status_);
+}
+
+bool RowMarks::IsEnabledLeaverRow(int employeeRow) const {
+    // The rule the count of the line of counts takes, so the tint and the count agree.
+    return leavers_ && table_ && join_ && grid_ == Grid::kEmployees &&
+           join_->EntryOf(employeeRow) < table_->RowCount() &&
+           IsEnabledLeaver(*leavers_, *table_, *join_, employeeRow, status_);
+}
+
+QString RowMarks::LeaverToolTip(int employeeRow) const {
+    if (const std::string date = leavers_->LeavingDateOf(employeeRow); !date.empty()) {
+        return QCoreApplication::translate("Window", "Ausgetreten am %1, Konto aktiv")
+            .arg(QString::fromStdString(date));
+    }
+    return QCoreApplication::translate("Window", "Ausgetreten laut Status „%1“, Konto aktiv")
+        .arg(DecodeForMessage(leavers_->StatusOf(employeeRow)));
 }
 
 int RowMarks::WinningRowOf(int tableRow) const {
@@ -55,7 +74,8 @@ bool RowMarks::Marks(int tableRow) const {
         return false;
     }
     // A shadowed row is never claimed either, so the second test covers both.
-    return grid_ == Grid::kEmployees ? join_->IsUnmatched(tableRow) : join_->IsUnclaimed(tableRow);
+    return grid_ == Grid::kEmployees ? join_->IsUnmatched(tableRow) || IsEnabledLeaverRow(tableRow)
+                                     : join_->IsUnclaimed(tableRow);
 }
 
 std::optional<RowMark> RowMarks::At(int tableRow) const {
@@ -67,6 +87,9 @@ std::optional<RowMark> RowMarks::At(int tableRow) const {
             return RowMark{QColor(), QCoreApplication::translate("Window", "Konto deaktiviert")};
         }
         return std::nullopt;
+    }
+    if (IsEnabledLeaverRow(tableRow)) {
+        return RowMark{kEnabledLeaverTint, LeaverToolTip(tableRow)};
     }
     if (grid_ == Grid::kEmployees) {
         QString toolTip = QCoreApplication::translate("Window", "Kein Eintrag im Verzeichnis");

@@ -9,6 +9,7 @@
 #include "layout/recordlines.h"
 #include "merge/accountstatus.h"
 #include "merge/joinresults.h"
+#include "merge/leavers.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {
@@ -28,12 +29,16 @@ public:
 
     // The employee rows the merged file leaves out: "Kein Eintrag im Verzeichnis" and, below it,
     // the join's hint at an entry of `directory` with the logon name written otherwise, its line
-    // counted as for a duplicate below; and untinted, unmarked but for a tooltip, those merged
-    // with an account that `directory` says is disabled: "Konto deaktiviert".
+    // counted as for a duplicate below; tinted too, those `leavers` says have left that are
+    // merged with an account `directory` says is enabled (IsEnabledLeaver): "Ausgetreten am
+    // 2026-11-30, Konto aktiv", or the status that says so; and untinted, unmarked but for a
+    // tooltip, those merged with an account that `directory` says is disabled: "Konto
+    // deaktiviert".
     [[nodiscard]] static RowMarks OfEmployees(std::shared_ptr<const JoinResults> join,
                                               std::optional<StringTable> directory = std::nullopt,
                                               AccountStatusColumns status = {},
-                                              RecordLines lines = {});
+                                              RecordLines lines = {},
+                                              std::shared_ptr<const Leavers> leavers = nullptr);
     // The directory rows that lose to an earlier row with the same logon name, "Doppelt: Zeile N
     // gilt" with N the line of the file that counts (the line `lines` says its row starts on)
     // and, below it, that entry's logon and display name from
@@ -57,14 +62,18 @@ private:
     enum class Grid { kEmployees, kDirectory };
 
     RowMarks(std::shared_ptr<const JoinResults> join, Grid grid, std::optional<StringTable> table,
-             RecordLines lines, AccountStatusColumns status)
+             RecordLines lines, AccountStatusColumns status,
+             std::shared_ptr<const Leavers> leavers = nullptr)
         : join_(std::move(join)),
           grid_(grid),
           table_(std::move(table)),
           lines_(std::move(lines)),
-          status_(status) {}
+          status_(status),
+          leavers_(std::move(leavers)) {}
 
     [[nodiscard]] AccountState StateOf(int directoryRow) const;
+    [[nodiscard]] bool IsEnabledLeaverRow(int employeeRow) const;
+    [[nodiscard]] QString LeaverToolTip(int employeeRow) const;
 
     std::shared_ptr<const JoinResults> join_;
     Grid grid_ = Grid::kEmployees;
@@ -73,6 +82,8 @@ private:
     std::optional<StringTable> table_;
     RecordLines lines_;
     AccountStatusColumns status_;
+    // Who of the employee list has left; none when it does not say.
+    std::shared_ptr<const Leavers> leavers_;
 };
 
 }  // namespace staffmerge
