@@ -149,6 +149,25 @@ TEST(Leavers, TheReportAndTheSummaryNameLeaversWithAnEnabledAccount) {
          Summary(2, 2, 8, 6, "1"),
          "Spalte 4 „Exit Date“ hat Daten mit dem Tag vorn („13/01/2026“) und mit dem Monat vorn "
          "(„01/13/2026“); aus dieser Spalte wird kein Austrittsdatum genommen"},
+        // A list keyed by personnel number or address names no logon: the report takes the
+        // entry's, as the merged file does, the account to disable.
+        {"a list keyed by personnel number",
+         {"--as-of=2027-01-01"},
+         testsupport::kSampleFolder + "/hr/mitarbeiter-personalnummer.csv",
+         testsupport::kSampleFolder + "/hr/ad-powershell.csv",
+         ";Anna Schmidt;aschmidt;2026-11-30;aktiv;2027-01-02\r\n",
+         "Mitarbeiter: 3\nZusammengeführt: 2\nOhne Verzeichniseintrag: 1\ndavon mit ähnlichem "
+         "Anmeldenamen: 1\nVerzeichniseinträge ohne Mitarbeiter: 2\nAktive Konten ohne "
+         "Mitarbeiter: 1\nDoppelte Anmeldenamen im Verzeichnis: 0\nAusgetretene mit aktivem "
+         "Konto: 1\nFertig\n",
+         ""},
+        {"a list keyed by address",
+         {},
+         testsupport::kSampleFolder + "/hr/employees-email.csv",
+         testsupport::kSampleFolder + "/hr/ad-powershell.csv",
+         ";Anna Schmidt;aschmidt;;aktiv;2027-01-02\r\n",
+         Summary(3, 2, 2, 1, "1"),
+         ""},
         // Without --as-of, today counts: long gone and far ahead whatever the day of the run.
         {"today",
          {},

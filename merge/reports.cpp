@@ -120,8 +120,12 @@ void WriteUnclaimedReport(const StringTable& directory, const JoinResults& resul
 
 void WriteLeaversReport(const LeaverSource& source, const std::filesystem::path& file,
                         const FilesOfTheRun& run, SystemCalls& calls) {
+    // Company and name from the list; the logon name too, unless the list, keyed otherwise,
+    // names none and the merged file takes the entry's, as this report does: it is the account
+    // to disable.
+    static_assert(columns::kLogon == columns::kEmployeeColumns - 1);
     WriteReport(
-        source.employees, columns::kEmployeeColumns, file, run, calls,
+        source.employees, columns::kLogon, file, run, calls,
         [](FileWriter& out) {
             std::array<std::string_view, columns::kEmployeeColumns + 3> names;
             std::ranges::copy(
@@ -137,9 +141,18 @@ void WriteLeaversReport(const LeaverSource& source, const std::filesystem::path&
                                    source.status);
         },
         [&](FileWriter& out, int row) {
+            const int entry = source.results.EntryOf(row);
+            out.Append(kSeparator);
+            if (const std::string_view logon =
+                    source.results.Key().logonFromDirectory
+                        ? source.directory.Cell(columns::kDirectoryLogon, entry)
+                        : source.employees.Cell(columns::kLogon, row);
+                !logon.empty()) {
+                AppendSafeField(out, logon);
+            }
             out.Append(kSeparator);
             AppendUnlessEmpty(out, source.leavers.LeavingDateOf(row));
-            AppendAccountFields(out, source.directory, source.results.EntryOf(row), source.status);
+            AppendAccountFields(out, source.directory, entry, source.status);
         });
 }
 
