@@ -2,8 +2,6 @@
 
 #include <bit>
 
-#include "merge/hashbytes.h"
-
 namespace staffmerge {
 namespace {
 
@@ -29,12 +27,29 @@ size_t LooseKeyIndex::SlotOf(std::string_view key, uint64_t hash) const {
     }
 }
 
+void LooseKeyIndex::PrefetchKeyEnd(uint64_t hash) const {
+    if (const uint64_t entry = slots_[hash & (slots_.size() - 1)]; entry != 0) {
+        const size_t number = (entry & kNumberBits) - 1;
+        __builtin_prefetch(&ends_[number == 0 ? 0 : number - 1]);
+    }
+}
+
+void LooseKeyIndex::PrefetchKeyBytes(uint64_t hash) const {
+    if (const uint64_t entry = slots_[hash & (slots_.size() - 1)]; entry != 0) {
+        const size_t number = (entry & kNumberBits) - 1;
+        __builtin_prefetch(bytes_.data() + (number == 0 ? 0 : ends_[number - 1]));
+    }
+}
+
 int LooseKeyIndex::Add(std::string_view key) {
+    return AddHashed(key, HashBytes(key, seed_));
+}
+
+int LooseKeyIndex::AddHashed(std::string_view key, uint64_t hash) {
     // At most half full, so a search ends after a probe or two.
     if (2 * (ends_.size() + 1) > slots_.size()) {
         Rehash(slots_.size() * 2);
     }
-    const uint64_t hash = HashBytes(key, seed_);
     const size_t slot = SlotOf(key, hash);
     if (slots_[slot] != 0) {
         return static_cast<int>((slots_[slot] & kNumberBits) - 1);
@@ -46,7 +61,11 @@ int LooseKeyIndex::Add(std::string_view key) {
 }
 
 int LooseKeyIndex::Find(std::string_view key) const {
-    const uint64_t entry = slots_[SlotOf(key, HashBytes(key, seed_))];
+    return FindHashed(key, HashBytes(key, seed_));
+}
+
+int LooseKeyIndex::FindHashed(std::string_view key, uint64_t hash) const {
+    const uint64_t entry = slots_[SlotOf(key, hash)];
     return entry == 0 ? -1 : static_cast<int>((entry & kNumberBits) - 1);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "merge/hashbytes.h"
 #include "merge/hashseed.h"
 
 namespace staffmerge {
@@ -23,6 +24,19 @@ public:
     int Add(std::string_view key);
     // The key's number, or -1 when it is not there.
     [[nodiscard]] int Find(std::string_view key) const;
+
+    // The same in steps, for a caller that has many keys at once: each key's hash, then a fetch of
+    // its slot from memory ahead of the others', then Add or Find with that hash, the slot
+    // already in the cache.
+    [[nodiscard]] uint64_t HashOf(std::string_view key) const { return HashBytes(key, seed_); }
+    void PrefetchSlot(uint64_t hash) const {
+        __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
+    // Once the slot is fetched: where the key it holds ends, and then its bytes.
+    void PrefetchKeyEnd(uint64_t hash) const;
+    void PrefetchKeyBytes(uint64_t hash) const;
+    int AddHashed(std::string_view key, uint64_t hash);
+    [[nodiscard]] int FindHashed(std::string_view key, uint64_t hash) const;
     [[nodiscard]] int Count() const noexcept { return static_cast<int>(ends_.size()); }
 
 private:
