@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "layout/columns.h"
-#include "merge/caselessmatch.h"
 #include "merge/logonindex.h"
 #include "merge/nearmissfinder.h"
 
@@ -13,10 +12,9 @@ namespace {
 std::optional<JoinResults> JoinWith(const StringTable& employees, const StringTable& directory,
                                     const JoinRules& rules, const std::stop_token& stop) {
     JoinResults results(employees.RowCount(), directory.RowCount(), rules.key);
-    if (rules.ignoreCase) {
-        MatchIgnoringCase(employees, directory, results, rules.seed);
-    } else {
-        const LogonIndex index(directory, &results, stop, rules.seed, rules.key.directory);
+    {
+        const LogonIndex index(directory, &results, stop, rules.seed, rules.key.directory,
+                               rules.ignoreCase);
         // A stop once asked stays asked, so asked now, the index may lack rows; asked after the
         // index, the matches may.
         if (stop.stop_requested()) {

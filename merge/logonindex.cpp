@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <string>
 
 #include "layout/columns.h"
+#include "merge/casefold.h"
 #include "merge/hashbytes.h"
 
 namespace staffmerge {
@@ -11,11 +14,83 @@ namespace {
 
 constexpr uint64_t kRowBits = 0xffffffffu;
 
+// Names of this many bytes at most are folded on the stack; longer ones, which no directory has,
+// in a copy.
+constexpr size_t kFoldedOnTheStack = 256;
+
+constexpr uint64_t kEachByte = 0x0101010101010101u;
+constexpr uint64_t kHighBits = 0x80 * kEachByte;
+
+// Eight bytes at a time: none may be 0x80 or above (no byte carries into the next then).
+uint64_t WithSmallAsciiLetters(uint64_t word) {
+    const uint64_t fromA = word + (0x80 - 'A') * kEachByte;  // high bit: the byte is 'A' or above
+    const uint64_t pastZ = word + (0x80 - 'Z' - 1) * kEachByte;  // high bit: above 'Z'
+    return word | ((fromA & ~pastZ & kHighBits) >> 2);           // 0x20 added to 'A' to 'Z'
+}
+
+// The eight bytes of `text` from `at`, zeros past its end.
+uint64_t WordAt(std::string_view text, size_t at) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, std::min<size_t>(8, text.size() - at));
+    return word;
+}
+
 }  // namespace
 
+uint64_t LogonIndex::HashOf(std::string_view logon) const {
+    if (!ignoringCase_) {
+        return HashBytes(logon, seed_);
+    }
+    // Nearly every name is ASCII, whose folding is its small letters: no copy for those.
+    if (logon.size() <= kFoldedOnTheStack) {
+        char folded[kFoldedOnTheStack + 8];
+        bool ascii = true;
+        for (size_t at = 0; at < logon.size() && ascii; at += 8) {
+            const uint64_t word = WordAt(logon, at);
+            ascii = (word & kHighBits) == 0;
+            const uint64_t small = WithSmallAsciiLetters(word);
+            std::memcpy(folded + at, &small, 8);
+        }
+        if (ascii) {
+            return HashBytes(std::string_view(folded, logon.size()), seed_);
+        }
+    }
+    std::string folded(logon);
+    FoldCase(folded);
+    return HashBytes(folded, seed_);
+}
+
+bool LogonIndex::Same(std::string_view a, std::string_view b) const {
+    if (!ignoringCase_) {
+        return a == b;
+    }
+    // Folding keeps every letter's length.
+    if (a.size() != b.size()) {
+        return false;
+    }
+    bool ascii = true;
+    for (size_t at = 0; at < a.size() && ascii; at += 8) {
+        const uint64_t wordA = WordAt(a, at);
+        const uint64_t wordB = WordAt(b, at);
+        ascii = ((wordA | wordB) & kHighBits) == 0;
+        if (ascii && WithSmallAsciiLetters(wordA) != WithSmallAsciiLetters(wordB)) {
+            return false;
+        }
+    }
+    if (ascii) {
+        return true;
+    }
+    std::string foldedA(a);
+    std::string foldedB(b);
+    FoldCase(foldedA);
+    FoldCase(foldedB);
+    return foldedA == foldedB;
+}
+
 LogonIndex::LogonIndex(const StringTable& directory, JoinResults* results,
-                       const std::stop_token& stop, const HashSeed& seed, int column)
-    : directory_(directory), column_(column), seed_(seed) {
+                       const std::stop_token& stop, const HashSeed& seed, int column,
+                       bool ignoringCase)
+    : directory_(directory), column_(column), ignoringCase_(ignoringCase), seed_(seed) {
     const int rows = directory.RowCount();
     // At most half full, so a search ends after a probe or two.
     const uint64_t capacity = std::bit_ceil(static_cast<uint64_t>(rows) * 2 + 16);
@@ -52,14 +127,14 @@ int LogonIndex::Add(std::string_view logon, uint64_t hash, int row) {
             return 0;
         }
         const int earlier = static_cast<int>(entry & kRowBits);
-        if ((entry & ~kRowBits) == tag && LogonAt(earlier) == logon) {
+        if ((entry & ~kRowBits) == tag && Same(LogonAt(earlier), logon)) {
             return earlier;  // an earlier row has this name already and keeps it
         }
     }
 }
 
 int LogonIndex::FirstRowOf(std::string_view logon) const {
-    return logon.empty() ? 0 : Find(logon, HashBytes(logon, seed_));
+    return logon.empty() ? 0 : Find(logon, HashOf(logon));
 }
 
 void LogonIndex::MatchBatch(const StringTable& employees, int logonColumn, int first,
@@ -90,7 +165,7 @@ void LogonIndex::MatchBatch(const StringTable& employees, int logonColumn, int f
 void LogonIndex::HashAndPrefetchSlots(std::span<const std::string_view> logons,
                                       uint64_t* hashes) const {
     for (size_t i = 0; i < logons.size(); ++i) {
-        hashes[i] = HashBytes(logons[i], seed_);
+        hashes[i] = HashOf(logons[i]);
         __builtin_prefetch(slots_.AddressOf(hashes[i] & mask_));
     }
 }
@@ -111,7 +186,7 @@ int LogonIndex::Find(std::string_view logon, uint64_t hash) const {
         }
         if ((entry & ~kRowBits) == tag) {
             const int row = static_cast<int>(entry & kRowBits);
-            if (LogonAt(row) == logon) {
+            if (Same(LogonAt(row), logon)) {
                 return row;
             }
         }

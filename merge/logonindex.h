@@ -24,10 +24,11 @@ public:
     // index meets it. Once `stop` asks, no further block of rows is added: a caller that passes
     // a token must not use the index when it was asked. The seed of its hashes changes where it
     // keeps the names, never what it finds.
-    // It keeps the names of column `column`.
+    // It keeps the names of column `column`, compared byte for byte, or with `ignoringCase` as
+    // FoldCase makes them: the names themselves are kept, never folded copies of them.
     explicit LogonIndex(const StringTable& directory, JoinResults* results = nullptr,
                         const std::stop_token& stop = {}, const HashSeed& seed = ProcessHashSeed(),
-                        int column = columns::kDirectoryLogon);
+                        int column = columns::kDirectoryLogon, bool ignoringCase = false);
 
     // The row, or 0 when no row from 1 on has this logon name.
     [[nodiscard]] int FirstRowOf(std::string_view logon) const;
@@ -80,6 +81,9 @@ private:
     void MatchBatch(const StringTable& employees, int logonColumn, int first,
                     std::span<int> matches) const;
     [[nodiscard]] std::string_view LogonAt(int row) const;
+    // The name's hash, and whether two names are the same, under the index's comparison.
+    [[nodiscard]] uint64_t HashOf(std::string_view logon) const;
+    [[nodiscard]] bool Same(std::string_view a, std::string_view b) const;
     [[nodiscard]] int Find(std::string_view logon, uint64_t hash) const;
     // Unless an earlier row has the name already: returns that row then, else 0.
     int Add(std::string_view logon, uint64_t hash, int row);
@@ -90,6 +94,7 @@ private:
 
     const StringTable& directory_;
     int column_;
+    bool ignoringCase_;
     HashSeed seed_;
     // Open addressing: each slot holds a row and the upper half of its name's hash, 0 when free.
     PodArray<uint64_t> slots_;

@@ -52,6 +52,38 @@ TEST(LogonIndex, FindsTheFirstRowWithExactlyThatName) {
     }
 }
 
+// Ignoring case, names compare as FoldCase makes them, whatever their length or encoding; the
+// ASCII names, compared eight bytes at a time without a copy, on every side of a word's bounds.
+TEST(LogonIndex, IgnoringCaseFindsTheFirstRowOfTheFoldedName) {
+    const std::string longName(300, 'Q');
+    StringTable directory(columns::kDirectoryColumns);
+    LoadNames(directory, columns::kDirectoryLogon, "logon",
+              {"Jan", "jan", "M\xc3\x9cLLER", "m\xfcller", "a.b@Firma.EXAMPLE", "abcdefgh",
+               "abcdefgH1", longName, "Z@[`{", "jan2"});
+    const LogonIndex index(directory, nullptr, {}, ProcessHashSeed(), columns::kDirectoryLogon,
+                           true);
+    const struct {
+        std::string logon;
+        int row;
+    } cases[] = {
+        {"JAN", 1},
+        {"jan", 1},
+        {"m\xc3\xbcller", 3},  // UTF-8, as the entry
+        {"M\xdcLLER", 4},      // Windows-1252, as the entry
+        {"A.B@firma.example", 5},
+        {"ABCDEFGH", 6},
+        {"abcdefgh1", 7},
+        {"abcdefgh2", 0},
+        {std::string(300, 'q'), 8},
+        {"z@[`{", 9},  // only letters change: '@' and '`', '[' and '{' stay apart
+        {"Z@{`[", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(index.FirstRowOf(c.logon), c.row) << '"' << c.logon << '"';
+    }
+}
+
 TEST(LogonIndex, CopesWithManyRowsAndCollidingSlots) {
     StringTable directory(columns::kDirectoryColumns);
     std::vector<std::string> names;
