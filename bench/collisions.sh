@@ -6,7 +6,7 @@
 # (A) and the random ones (B) in turn:
 #
 #   exact:   merged byte for byte (LogonIndex: built over the export, looked up for each employee)
-#   caseless: the list in capitals, --ignore-case (LooseKeyIndex over the folded names)
+#   caseless: the list in capitals, --ignore-case (LogonIndex, hashing the names as folded)
 #   hints:   the list in capitals, --summary (nobody merged; NearMissIndex over the left-out names)
 #
 #   COUNT=200000 RUNS=3 BUILD=build/ci BASELINE=/path/to/older/staffmerge-batch bench/collisions.sh
