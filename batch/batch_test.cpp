@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "batch/batchrun_test.h"
@@ -232,6 +234,14 @@ TEST(Batch, SpeaksGermanToAGermanOrPortableLocaleAndEnglishToAnyOther) {
         EXPECT_EQ(refused.err, c.texts.optionError + c.texts.usage) << c.environment;
         const Outcome help = RunBatch("--help", dir, "", "", c.environment);
         EXPECT_EQ(firstLine(help.out), c.texts.helpFirstLine) << c.environment;
+        // Within a terminal of 80 columns, in either language: letters, not bytes, counted.
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);) {
+            const auto letters = std::count_if(line.begin(), line.end(), [](char byte) {
+                return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+            });
+            EXPECT_LE(letters, 80) << c.environment << ": " << line;
+        }
         const Outcome failed = RunBatch(Quoted(missing) + " " + files.substr(files.find(' ') + 1),
                                         dir, "", "", c.environment);
         EXPECT_EQ(failed.err, c.texts.notFound) << c.environment;

@@ -152,17 +152,18 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
                      die fünfzehn Felder jedes solchen Eintrags, und ob sein
                      Konto aktiv oder deaktiviert ist und wann es sich zuletzt
                      angemeldet hat, wo ein nach Namen gelesener Export es sagt
-  --leavers=DATEI    die Mitarbeiter schreiben, die ausgetreten sind und mit einem
-                     Konto zusammengeführt wurden, das der Export aktiv nennt: die
-                     Zeile Firma;Name;Logon;Austrittsdatum;Konto;Letzte Anmeldung,
-                     dann ihre drei Felder, das Austrittsdatum als ISO-Datum (leer,
-                     wenn nur der Status es sagt), aktiv und die letzte Anmeldung.
-                     Ausgetreten ist, wessen Austrittsdatum (Spalte Austrittsdatum,
-                     Exit Date, ...) vor dem Stichtag liegt oder wessen Status
-                     (Spalte Status, ...) ausgetreten, inaktiv, gekündigt,
-                     ehemalig, terminated, inactive, left, separated, former,
-                     resigned oder retired lautet; Daten wie 05/01/2024 nach dem,
-                     was die Spalte zeigt, sonst keines aus ihr
+  --leavers=DATEI    die Mitarbeiter schreiben, die ausgetreten sind und mit
+                     einem Konto zusammengeführt wurden, das der Export aktiv
+                     nennt: die Zeile
+                     Firma;Name;Logon;Austrittsdatum;Konto;Letzte Anmeldung,
+                     dann ihre drei Felder, das Austrittsdatum als ISO-Datum
+                     (leer, wenn nur der Status es sagt), aktiv und die letzte
+                     Anmeldung. Ausgetreten ist, wessen Austrittsdatum (Spalte
+                     Austrittsdatum, Exit Date, ...) vor dem Stichtag liegt oder
+                     wessen Status (Spalte Status, ...) ausgetreten, inaktiv,
+                     gekündigt, ehemalig, terminated, inactive, left, separated,
+                     former, resigned oder retired lautet; Daten wie 05/01/2024
+                     nach dem, was die Spalte zeigt, sonst keines aus ihr
   --as-of=DATUM      der Stichtag, JJJJ-MM-TT; ohne sie heute
   --all-left         alle Mitarbeiter der Liste sind ausgetreten, wie in einer
                      Liste der Ausgetretenen
@@ -171,8 +172,8 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
                      von diesen einen Hinweis haben), wie viele Einträge niemand
                      beansprucht und wie viele einem früheren Eintrag desselben
                      Anmeldenamens unterlagen; und, wo die Liste ein
-                     Austrittsdatum oder einen Status nennt oder --all-left gilt,
-                     wie viele Ausgetretene ein aktives Konto haben
+                     Austrittsdatum oder einen Status nennt oder --all-left
+                     gilt, wie viele Ausgetretene ein aktives Konto haben
   --ignore-case      Anmeldenamen zusammenführen, die sich nur in Groß- und
                      Kleinschreibung unterscheiden (ASCII-Buchstaben, und andere
                      in UTF-8 oder sonst Windows-1252), wie das Verzeichnis sie
