@@ -14,8 +14,8 @@ namespace staffmerge {
 // wait for memory side by side rather than one after another, as LogonIndex does.
 //
 // Two names with the same hash count as one: for a million names against a million entries that
-// happens about once in twenty million runs, and under a seed no file knows (HashSeed), never by
-// design of whoever made the names. A hint is checked against the names themselves
+// happens about once in twenty million runs, and under a seed no file knows (HashSeed), never
+// because someone chose names that collide. A hint is checked against the names themselves
 // before it is given (RelaxationsBetween), so such a pair gives no wrong hint, at worst a count
 // one too high or, if it was found first, no hint.
 class NearMissIndex {

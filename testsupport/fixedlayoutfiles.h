@@ -48,6 +48,13 @@ inline std::vector<FixedLayoutPair> FixedLayoutPairs() {
          "\"Name\";\"Logon\";\"V\";\"N\";\"B\";\"S\";\"O\";\"P\";\"L\";\"Department\";\"Title\";"
          "\"Manager\";\"Telephone\";\"Mobile\";\"Mail\"\r\n" +
              kFixedLayoutExportRow},
+        // The logon name and two contact columns at their places: the 5th column, free in the
+        // fixed layout, holds a private number, however it is called.
+        {"free columns that carry role names", list,
+         "Anzeigename;Anmeldename;Vorname;Nachname;Telefon;B\xc3\xbcro;Ort;PLZ;Land;Abteilung;"
+         "Titel;"
+         "Vorgesetzter;Telefon (B\xc3\xbcro);Mobil;E-Mail\r\n"
+         "Anna Alt;anna;Anna;Alt;0171 privat;;;;;IT;;;;;a@x\r\n"},
         {"headers of a single field", "Mitarbeiter\r\n" + annaListed,
          "Anmeldename\r\n" + kFixedLayoutExportRow},
         {"a first line like PowerShell's type line", "#TYPE Mitarbeiter\r\n" + annaListed,
