@@ -166,22 +166,17 @@ std::vector<int> PlacesOf(const std::vector<RoleColumn>& roles, InputFile input,
 // Where the employee list names no column for the whole name but its parts, the name is made of
 // them: the given name, the middle name and the surname, in that order.
 std::vector<HeaderColumn> NamePartsOf(const std::vector<RoleColumn>& roles) {
-    const auto withKey = [&](std::string_view key) {
-        return std::find_if(roles.begin(), roles.end(),
-                            [key](const RoleColumn& found) { return found.role->key == key; });
-    };
-    const auto name = withKey("name");
-    if (name == roles.end() || name->taken.column >= 0) {
+    if (NamedRole(roles, "name") != nullptr) {
         return {};
     }
     std::vector<HeaderColumn> parts;
     for (const std::string_view key : {"givenname", "middlename", "surname"}) {
-        if (const auto part = withKey(key); part != roles.end() && part->taken.column >= 0) {
+        if (const RoleColumn* part = NamedRole(roles, key)) {
             parts.push_back(part->taken);
         }
     }
     // A middle name alone is no name.
-    if (parts.size() == 1 && withKey("middlename")->taken.column >= 0) {
+    if (parts.size() == 1 && NamedRole(roles, "middlename") != nullptr) {
         parts.clear();
     }
     return parts;
@@ -293,11 +288,7 @@ FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
 bool NamesAKey(const FileLayout& layout) {
     const bool employeeList =
         !layout.roles.empty() && layout.roles.front().role->column == columns::kLogon;
-    return employeeList &&
-           std::any_of(layout.roles.begin(), layout.roles.end(), [](const RoleColumn& found) {
-               return (found.role->key == "employee-id" || found.role->key == "mail") &&
-                      found.taken.column >= 0;
-           });
+    return employeeList && NamesAnHrKey(layout.roles);
 }
 
 std::string DescribedColumn(const HeaderColumn& column) {

@@ -112,6 +112,17 @@ bool NamesLogonColumn(const std::vector<RoleColumn>& roles) {
     return Named(roles.front()) && !roles.front().bySignInName;
 }
 
+const RoleColumn* NamedRole(const std::vector<RoleColumn>& roles, std::string_view key) {
+    const auto found = std::find_if(roles.begin(), roles.end(), [key](const RoleColumn& r) {
+        return r.role->key == key && Named(r);
+    });
+    return found == roles.end() ? nullptr : &*found;
+}
+
+bool NamesAnHrKey(const std::vector<RoleColumn>& roles) {
+    return NamedRole(roles, "employee-id") != nullptr || NamedRole(roles, "mail") != nullptr;
+}
+
 bool NamesAnyRole(const std::vector<RoleColumn>& roles) {
     return std::any_of(roles.begin(), roles.end(), Named);
 }
@@ -122,15 +133,12 @@ bool MovesOffTheFixedLayout(const std::vector<RoleColumn>& roles, InputFile inpu
     }
     const RoleColumn& logon = roles.front();
     if (input == InputFile::kEmployeeList && !Named(logon)) {
-        const bool namesAKey = std::any_of(roles.begin(), roles.end(), [](const RoleColumn& r) {
-            return (r.role->key == "employee-id" || r.role->key == "mail") && Named(r);
-        });
         // "Firma;Name;Kennung;E-Mail" is the fixed layout's, its logon column under a name of
         // its own.
         const bool namesAPlace = std::any_of(roles.begin(), roles.end(), [](const RoleColumn& r) {
             return r.role->merged && Named(r) && !OffItsPlace(r);
         });
-        return namesAKey && !namesAPlace;
+        return NamesAnHrKey(roles) && !namesAPlace;
     }
     if (NamesLogonColumn(roles) && OffItsPlace(logon)) {
         return true;

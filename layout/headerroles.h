@@ -39,6 +39,14 @@ inline constexpr size_t kMostHeaderColumns = 1024;
 // The sign-in name alone does not count.
 [[nodiscard]] bool NamesLogonColumn(const std::vector<RoleColumn>& roles);
 
+// The role `key` among `roles` when the header names a column for it, else null.
+[[nodiscard]] const RoleColumn* NamedRole(const std::vector<RoleColumn>& roles,
+                                          std::string_view key);
+
+// Whether the header names a personnel number or an e-mail address, the keys HR keeps its people
+// by.
+[[nodiscard]] bool NamesAnHrKey(const std::vector<RoleColumn>& roles);
+
 // Whether the header names any of the input's columns at all.
 [[nodiscard]] bool NamesAnyRole(const std::vector<RoleColumn>& roles);
 

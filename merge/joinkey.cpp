@@ -1,19 +1,14 @@
 #include "merge/joinkey.h"
 
-#include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "layout/columns.h"
+#include "layout/headerroles.h"
 #include "texts/translated.h"
 
 namespace staffmerge {
 namespace {
-
-const RoleColumn* NamedRole(const FileLayout& layout, std::string_view key) {
-    const auto found = std::find_if(layout.roles.begin(), layout.roles.end(),
-                                    [key](const RoleColumn& r) { return r.role->key == key; });
-    return found != layout.roles.end() && found->taken.column >= 0 ? &*found : nullptr;
-}
 
 std::string_view RoleKeyOf(MatchKey key) {
     switch (key) {
@@ -33,7 +28,7 @@ std::optional<int> ListColumnOf(const FileLayout& list, MatchKey key) {
     if (!list.byName) {
         return key == MatchKey::kLogon ? std::optional<int>(columns::kLogon) : std::nullopt;
     }
-    if (NamedRole(list, RoleKeyOf(key)) == nullptr) {
+    if (NamedRole(list.roles, RoleKeyOf(key)) == nullptr) {
         return std::nullopt;
     }
     switch (key) {
@@ -53,14 +48,14 @@ std::optional<int> ListColumnOf(const FileLayout& list, MatchKey key) {
 std::optional<int> ExportColumnOf(const FileLayout& exported, MatchKey key) {
     switch (key) {
         case MatchKey::kEmployeeId:
-            return exported.byName && NamedRole(exported, "employee-id") != nullptr
+            return exported.byName && NamedRole(exported.roles, "employee-id") != nullptr
                        ? std::optional<int>(columns::kDirectoryEmployeeId)
                        : std::nullopt;
         case MatchKey::kMail:
-            if (!exported.byName || NamedRole(exported, "mail") != nullptr) {
+            if (!exported.byName || NamedRole(exported.roles, "mail") != nullptr) {
                 return columns::kLastContact;
             }
-            if (const RoleColumn* logon = NamedRole(exported, "logon");
+            if (const RoleColumn* logon = NamedRole(exported.roles, "logon");
                 logon != nullptr && logon->bySignInName) {
                 return columns::kDirectoryLogon;
             }
@@ -68,7 +63,7 @@ std::optional<int> ExportColumnOf(const FileLayout& exported, MatchKey key) {
         case MatchKey::kLogon:
             break;
     }
-    return !exported.byName || NamedRole(exported, "logon") != nullptr
+    return !exported.byName || NamedRole(exported.roles, "logon") != nullptr
                ? std::optional<int>(columns::kDirectoryLogon)
                : std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layout/columns.h"
+#include "layout/headerroles.h"
 #include "merge/employmentstatus.h"
 #include "texts/translated.h"
 #include "texttools/textencoding.h"
@@ -14,15 +15,8 @@ constexpr std::string_view kExitDateKey = "exitdate";
 constexpr std::string_view kStatusKey = "status";
 
 const HeaderColumn* TakenColumn(const FileLayout& layout, std::string_view key) {
-    if (!layout.byName) {
-        return nullptr;
-    }
-    for (const RoleColumn& found : layout.roles) {
-        if (found.role->key == key && found.taken.column >= 0) {
-            return &found.taken;
-        }
-    }
-    return nullptr;
+    const RoleColumn* found = layout.byName ? NamedRole(layout.roles, key) : nullptr;
+    return found == nullptr ? nullptr : &found->taken;
 }
 
 std::string QuotedValue(std::string_view cell) {
