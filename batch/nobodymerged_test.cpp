@@ -62,6 +62,15 @@ TEST(NobodyMerged, TheLikeliestCauseIsSaidWithTheOptionThatHelps) {
          "Niemand zusammengeführt: {ad} nennt in Spalte 2 „upn“ nur den Anmeldenamen für die "
          "Anmeldung, keinen Anmeldenamen; als solchen nimmt ihn --ad-column=logon=upn\n",
          {"--ad-column=logon=upn"}},
+        // The ';' in quotes is no separator: the header is cut at ',', as the layout would cut it.
+        {"a comma export with a ';' in a quoted header name, naming the sign-in name",
+         "Firma;Name;Logon\r\nACME;Anna Alt;anna@x.example\r\n",
+         "\"name\",\"upn\",\"userCertificate;binary\"\r\n\"Anna Alt\",\"anna@x.example\",\"x\"\r\n",
+         {},
+         "{ad}: Jede Zeile hat, an ';' getrennt, nur ein Feld\n"
+         "Niemand zusammengeführt: {ad} nennt in Spalte 2 „upn“ nur den Anmeldenamen für die "
+         "Anmeldung, keinen Anmeldenamen; als solchen nimmt ihn --ad-column=logon=upn\n",
+         {"--ad-column=logon=upn"}},
         {"an employee list that names the sign-in name beside an unknown logon name",
          "Firma;Name;Kennung;UPN\r\nACME;Anna Alt;a001;anna@x.example\r\n",
          exportHeader + "Anna Alt;anna@x.example;;;;;;;;IT;;;;;a@x\r\n",

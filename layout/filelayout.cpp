@@ -7,7 +7,6 @@
 #include "layout/headerroles.h"
 #include "layout/linesofonefield.h"
 #include "texts/translated.h"
-#include "texttools/csvreader.h"
 #include "texttools/textencoding.h"
 
 namespace staffmerge {
@@ -43,50 +42,6 @@ struct HeaderReading {
     std::vector<RoleColumn> roles;
 };
 
-// So many bytes of a file are enough to read any header this program looks at and the row below.
-constexpr size_t kBytesOfFirstRecords = size_t{1} << 20;
-
-// The header that starts at byte `start` and the row below it, read at `separator` as the rows
-// of a file read by name are read, on a copy: the names, how many fields each has, and how many
-// ';' each holds outside quoted fields.
-struct FirstRecords {
-    HeaderNames names;
-    size_t headerFields = 0;
-    size_t headerSemicolons = 0;
-    size_t rowFields = 0;
-    size_t rowSemicolons = 0;
-};
-
-size_t SemicolonsOutsideQuotes(const CsvReader& reader) {
-    if (reader.Fields().empty()) {
-        return 0;
-    }
-    size_t count = 0;
-    for (size_t field = 0; field < reader.Fields().size(); ++field) {
-        if (!reader.Quoted(field)) {
-            const std::string_view value = reader.Fields()[field];
-            count += static_cast<size_t>(std::count(value.begin(), value.end(), kSeparator));
-        }
-    }
-    return count;
-}
-
-FirstRecords FirstRecordsAt(std::string_view text, size_t start, char separator) {
-    std::string copy(text.substr(std::min(start, text.size()), kBytesOfFirstRecords));
-    CsvReader reader(copy.data(), copy.size(), separator, kMostHeaderColumns);
-    FirstRecords first;
-    if (reader.Next()) {
-        first.names = HeaderNamesOf(reader.Fields());
-        first.headerFields = reader.FieldCount();
-        first.headerSemicolons = SemicolonsOutsideQuotes(reader);
-    }
-    if (reader.Next()) {
-        first.rowFields = reader.FieldCount();
-        first.rowSemicolons = SemicolonsOutsideQuotes(reader);
-    }
-    return first;
-}
-
 HeaderReading ReadingAt(HeaderNames names, char separator, InputFile input,
                         const ColumnRules& rules) {
     HeaderReading reading{input, separator, std::move(names), {}};
@@ -107,9 +62,8 @@ bool MovesAFile(const HeaderReading& reading) {
 HeaderReading ReadingOf(std::string_view text, size_t start, InputFile input,
                         const ColumnRules& rules) {
     for (const char separator : kOtherSeparators) {
-        FirstRecords other = FirstRecordsAt(text, start, separator);
-        if (other.headerFields <= 1 || other.headerSemicolons > 0 ||
-            other.rowFields - std::min<size_t>(other.rowFields, 1) < other.rowSemicolons) {
+        FirstRecords other = FirstRecordsAt(text.substr(std::min(start, text.size())), separator);
+        if (!MayBeCutAt(other)) {
             continue;
         }
         HeaderReading reading = ReadingAt(std::move(other.names), separator, input, rules);
@@ -117,7 +71,8 @@ HeaderReading ReadingOf(std::string_view text, size_t start, InputFile input,
             return reading;
         }
     }
-    return ReadingAt(FirstRecordsAt(text, start, kSeparator).names, kSeparator, input, rules);
+    return ReadingAt(FirstRecordsAt(text.substr(std::min(start, text.size())), kSeparator).names,
+                     kSeparator, input, rules);
 }
 
 // Each role's column in its place, the file's other columns in the places left, in their order.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "layout/columns.h"
+#include "texttools/csvreader.h"
+#include "texttools/fileformat.h"
 
 namespace staffmerge {
 namespace {
@@ -58,6 +60,20 @@ bool HoldsTheFixedLayout(const std::vector<RoleColumn>& roles) {
     return contactsAtPlace >= 2;
 }
 
+// So many bytes of a file are enough to read any header this program looks at and the row below.
+constexpr size_t kBytesOfFirstRecords = size_t{1} << 20;
+
+size_t SemicolonsOutsideQuotes(const CsvReader& reader) {
+    size_t count = 0;
+    for (size_t field = 0; field < reader.Fields().size(); ++field) {
+        if (!reader.Quoted(field)) {
+            const std::string_view value = reader.Fields()[field];
+            count += static_cast<size_t>(std::count(value.begin(), value.end(), kSeparator));
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 const NamedColumn* NamedColumnFor(const ColumnRules& rules, InputFile input,
@@ -79,6 +95,27 @@ HeaderNames HeaderNamesOf(std::span<const std::string_view> fields) {
         names.comparable.push_back(ComparableHeaderName(names.shown.back()));
     }
     return names;
+}
+
+FirstRecords FirstRecordsAt(std::string_view text, char separator) {
+    std::string copy(text.substr(0, kBytesOfFirstRecords));
+    CsvReader reader(copy.data(), copy.size(), separator, kMostHeaderColumns);
+    FirstRecords first;
+    if (reader.Next()) {
+        first.names = HeaderNamesOf(reader.Fields());
+        first.headerFields = reader.FieldCount();
+        first.headerSemicolons = SemicolonsOutsideQuotes(reader);
+    }
+    if (reader.Next()) {
+        first.rowFields = reader.FieldCount();
+        first.rowSemicolons = SemicolonsOutsideQuotes(reader);
+    }
+    return first;
+}
+
+bool MayBeCutAt(const FirstRecords& records) {
+    return records.headerFields > 1 && records.headerSemicolons == 0 &&
+           records.rowFields - std::min<size_t>(records.rowFields, 1) >= records.rowSemicolons;
 }
 
 std::vector<RoleColumn> RoleColumnsOf(const HeaderNames& header, InputFile input,

@@ -24,6 +24,24 @@ inline constexpr size_t kMostHeaderColumns = 1024;
 // The names of a header record's fields, as read.
 [[nodiscard]] HeaderNames HeaderNamesOf(std::span<const std::string_view> fields);
 
+// The header that starts `text` and the row below it, read at `separator` as a file read by
+// name is read (on a copy of the first bytes, enough for any header): the names, how many fields
+// each has, and how many ';' each holds outside quoted fields.
+struct FirstRecords {
+    HeaderNames names;
+    size_t headerFields = 0;
+    size_t headerSemicolons = 0;
+    size_t rowFields = 0;
+    size_t rowSemicolons = 0;
+};
+
+[[nodiscard]] FirstRecords FirstRecordsAt(std::string_view text, char separator);
+
+// Whether a file whose first records these are, read at a tab or ',', may be cut there: its
+// header holds that separator and no ';' outside quoted fields, and the row below holds no more
+// ';' outside them than that separator, as a title line above rows cut at ';' would.
+[[nodiscard]] bool MayBeCutAt(const FirstRecords& records);
+
 // The column `rules` name for the role `role` (a ColumnRole's key) of `input`, or null.
 [[nodiscard]] const NamedColumn* NamedColumnFor(const ColumnRules& rules, InputFile input,
                                                 std::string_view role);

@@ -10,7 +10,6 @@
 #include "layout/headerroles.h"
 #include "layout/linesofonefield.h"
 #include "texts/translated.h"
-#include "texttools/csvreader.h"
 #include "texttools/fileformat.h"
 #include "texttools/textencoding.h"
 
@@ -41,12 +40,6 @@ struct Side {
     [[nodiscard]] std::string Name() const { return std::string(file.shownName); }
 };
 
-// The header's names read at `separator`, as the file's reader reads a header.
-HeaderNames HeaderNamesAt(std::string header, char separator) {
-    CsvReader reader(header.data(), header.size(), separator, kMostHeaderColumns);
-    return reader.Next() ? HeaderNamesOf(reader.Fields()) : HeaderNames{};
-}
-
 // The option that names the file's logon column; the column's name in double quotes when it holds
 // a blank, so that a shell takes it as one argument.
 std::string NamingTheLogon(InputFile input, std::string_view column, ColumnRule rule) {
@@ -60,23 +53,27 @@ std::string NamingTheLogon(InputFile input, std::string_view column, ColumnRule 
     return rule == ColumnRule::kByPosition ? "--columns=auto " + option : option;
 }
 
-// The column of a header that names the sign-in name and no logon name, cut at ';' or, without
-// any ';', at a tab or a ',' (the separators a named column is looked for at), unless it is the
-// column the join compared.
+// The column of a header that names the sign-in name and no logon name, read at ';' or at a tab
+// or a ',' where the layout would cut it there too (MayBeCutAt: the separators a named column is
+// looked for at), unless it is the column the join compared.
 std::optional<HeaderColumn> SpareSignInColumn(const Side& side) {
     const FileLayout& layout = side.file.layout;
     if (layout.firstLines.empty() ||
         (!layout.roles.empty() && layout.roles.front().namedOnCommandLine)) {
         return std::nullopt;
     }
-    const std::string& header = layout.firstLines.front();
-    std::vector<char> separators = {kSeparator};
-    if (header.find(kSeparator) == std::string::npos) {
-        separators.insert(separators.end(), {'\t', ','});
+    // The header and the row below it, as the layout looked at them.
+    std::string firstRecords = layout.firstLines.front();
+    if (layout.firstLines.size() > 1) {
+        firstRecords += '\n' + layout.firstLines[1];
     }
-    for (const char separator : separators) {
+    for (const char separator : {'\t', ',', kSeparator}) {
+        FirstRecords records = FirstRecordsAt(firstRecords, separator);
+        if (separator != kSeparator && !MayBeCutAt(records)) {
+            continue;
+        }
         const std::vector<RoleColumn> roles =
-            RoleColumnsOf(HeaderNamesAt(header, separator), side.input, {});
+            RoleColumnsOf(std::move(records.names), side.input, {});
         const RoleColumn& logon = roles.front();
         if (!logon.bySignInName) {
             continue;
@@ -140,7 +137,7 @@ std::string OtherSeparatorLine(const Side& side, char separator, ColumnRule rule
     // header may name the logon column, as a file read by position on request does.
     if (separator == ',' || separator == '\t') {
         const std::vector<RoleColumn> roles = RoleColumnsOf(
-            HeaderNamesAt(side.file.layout.firstLines.front(), separator), side.input, {});
+            FirstRecordsAt(side.file.layout.firstLines.front(), separator).names, side.input, {});
         const std::string logon =
             NamesLogonColumn(roles) ? Utf8ForDisplay(roles.front().taken.name) : "NAME";
         return WithArguments(
