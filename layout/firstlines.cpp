@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "texttools/fileformat.h"
+#include "texttools/linereader.h"
 
 namespace staffmerge {
 namespace {
@@ -15,29 +15,21 @@ constexpr size_t kMostBytes = 64 * 1024;
 }  // namespace
 
 std::vector<std::string> FirstLinesOf(std::string_view text, size_t start) {
+    const std::string_view rest = text.substr(std::min(start, text.size()));
+    std::string copy(rest.substr(0, kMostBytes));
+    if (copy.size() < rest.size()) {
+        // A row cut at the bound would show fields it does not have; a header so long is kept,
+        // cut there.
+        if (const size_t lastLineEnd = copy.rfind('\n'); lastLineEnd != std::string::npos) {
+            copy.resize(lastLineEnd + 1);
+        }
+    }
+    // Cut into lines by the rules the file's rows are read by.
+    LineReader reader(copy.data(), copy.size());
     std::vector<std::string> lines;
-    std::string_view rest = text.substr(std::min(start, text.size()));
-    size_t looked = 0;
-    while (!rest.empty() && lines.size() <= kFirstRows && rest.front() != kEndOfFileMark) {
-        const std::string_view within = rest.substr(0, kMostBytes - looked);
-        size_t lineEnd = within.find('\n');
-        if (lineEnd == std::string_view::npos) {
-            if (within.size() < rest.size()) {
-                // A row cut at the bound would show fields it does not have.
-                if (lines.empty()) {
-                    lines.emplace_back(within);
-                }
-                break;
-            }
-            lineEnd = rest.size();
-        }
-        std::string_view line = rest.substr(0, lineEnd);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
+    std::string_view line;
+    while (lines.size() <= kFirstRows && reader.Next(line)) {
         lines.emplace_back(line);
-        looked += std::min(lineEnd + 1, rest.size());
-        rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
     }
     return lines;
 }

@@ -7,11 +7,12 @@
 
 namespace staffmerge {
 
-// The header line and the first rows of a file's text, as the file has them, without their line
-// ends: all that is looked at to say how a file seems to be laid out, so that saying it costs the
-// same for a file of any size. `start` is where the header line starts. The rows stop at a Ctrl-Z
-// that starts a line, as the file does, and before a row that would pass a bound of bytes; the
-// header is always there, cut at that bound if it is longer.
+// The header line and the first rows of a file's text, cut into lines by the rules its rows are
+// read by (LineReader: LF or CR LF, another CR dropped), without their line ends: all that is
+// looked at to say how a file seems to be laid out, so that saying it costs the same for a file of
+// any size. `start` is where the header line starts. The rows stop at a Ctrl-Z that starts a line,
+// as the file does, and before a row that would pass a bound of bytes; the header is always there,
+// cut at that bound if it is longer.
 [[nodiscard]] std::vector<std::string> FirstLinesOf(std::string_view text, size_t start);
 
 }  // namespace staffmerge
