@@ -74,53 +74,40 @@ std::string AsOfDate(const Native& value) {
     return date;
 }
 
-struct ColumnRuleName {
+template <typename Value>
+struct NamedValue {
     std::string_view name;
-    ColumnRule rule;
+    Value value;
 };
 
-constexpr std::array<ColumnRuleName, 3> kColumnRules = {{
+// The value `text` names among `known`, for option `option`; anything else is a UsageError that
+// lists them.
+template <typename Value, size_t N>
+Value ValueNamed(const Native& text, std::string_view option,
+                 const std::array<NamedValue<Value>, N>& known) {
+    std::string valid;
+    for (const NamedValue<Value>& value : known) {
+        if (EqualsAscii(text, value.name)) {
+            return value.value;
+        }
+        valid += (valid.empty() ? "'" : ", '") + std::string(value.name) + "'";
+    }
+    throw UsageError(
+        WithArguments(Translated("Batch", "ungültiges Argument %1 für %2: gültig sind %3"),
+                      {Quoted(ShownFileName(text)), "'" + std::string(option) + "'", valid}));
+}
+
+constexpr std::array<NamedValue<ColumnRule>, 3> kColumnRules = {{
     {"auto", ColumnRule::kAuto},
     {"names", ColumnRule::kByName},
     {"positions", ColumnRule::kByPosition},
 }};
 
-ColumnRule ColumnRuleOf(const Native& value) {
-    for (const ColumnRuleName& known : kColumnRules) {
-        if (EqualsAscii(value, known.name)) {
-            return known.rule;
-        }
-    }
-    throw UsageError(WithArguments(
-        Translated(
-            "Batch",
-            "ungültiges Argument %1 für '--columns': gültig sind 'auto', 'names', 'positions'"),
-        {Quoted(ShownFileName(value))}));
-}
-
-struct MatchKeyName {
-    std::string_view name;
-    MatchKey key;
-};
-
-constexpr std::array<MatchKeyName, 3> kMatchKeys = {{
+constexpr std::array<NamedValue<MatchKey>, 3> kMatchKeys = {{
     {"logon", MatchKey::kLogon},
     {"employee-id", MatchKey::kEmployeeId},
     {"mail", MatchKey::kMail},
 }};
-
-MatchKey MatchKeyOf(const Native& value) {
-    for (const MatchKeyName& known : kMatchKeys) {
-        if (EqualsAscii(value, known.name)) {
-            return known.key;
-        }
-    }
-    throw UsageError(WithArguments(
-        Translated("Batch",
-                   "ungültiges Argument %1 für '--match': gültig sind 'logon', 'employee-id', "
-                   "'mail'"),
-        {Quoted(ShownFileName(value))}));
-}
 
 struct ColumnOption {
     std::string_view name;
@@ -250,13 +237,15 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
             known = true;
         }
         if (EqualsAscii(nameText, "--columns")) {
-            options.columns.rule = ColumnRuleOf(
-                OptionValue("--columns", value, arguments, next, Translated("Batch", "WIE")));
+            options.columns.rule = ValueNamed(
+                OptionValue("--columns", value, arguments, next, Translated("Batch", "WIE")),
+                "--columns", kColumnRules);
             known = true;
         }
         if (EqualsAscii(nameText, "--match")) {
-            options.match = MatchKeyOf(
-                OptionValue("--match", value, arguments, next, Translated("Batch", "SCHLÜSSEL")));
+            options.match = ValueNamed(
+                OptionValue("--match", value, arguments, next, Translated("Batch", "SCHLÜSSEL")),
+                "--match", kMatchKeys);
             known = true;
         }
         for (const ColumnOption& column : kColumnOptions) {

@@ -24,10 +24,6 @@
         <translation>a file name</translation>
     </message>
     <message>
-        <source>ungültiges Argument %1 für &apos;--columns&apos;: gültig sind &apos;auto&apos;, &apos;names&apos;, &apos;positions&apos;</source>
-        <translation>invalid argument %1 for &apos;--columns&apos;: valid are &apos;auto&apos;, &apos;names&apos;, &apos;positions&apos;</translation>
-    </message>
-    <message>
         <source>Option %1 verlangt ROLLE=NAME</source>
         <translation>option %1 requires ROLE=NAME</translation>
     </message>
@@ -324,12 +320,12 @@ the C or POSIX locale or when none is set.
 </translation>
     </message>
     <message>
-        <source>ungültiges Argument %1 für &apos;--match&apos;: gültig sind &apos;logon&apos;, &apos;employee-id&apos;, &apos;mail&apos;</source>
-        <translation>invalid argument %1 for &apos;--match&apos;: valid are &apos;logon&apos;, &apos;employee-id&apos;, &apos;mail&apos;</translation>
-    </message>
-    <message>
         <source>SCHLÜSSEL</source>
         <translation>KEY</translation>
+    </message>
+    <message>
+        <source>ungültiges Argument %1 für %2: gültig sind %3</source>
+        <translation>invalid argument %1 for %2: valid are %3</translation>
     </message>
 </context>
 <context>
