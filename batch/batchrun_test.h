@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/batchmain.h"
 #include "testsupport/tempdir.h"
@@ -29,6 +30,18 @@ inline Outcome RunBatchMain(std::span<const std::filesystem::path> arguments,
     std::ostringstream err;
     const int status = BatchMain(arguments, out, err, calls);
     return {status, out.str(), err.str()};
+}
+
+// Writes the two inputs into `dir` as m.csv and ad.csv and merges them into out.csv there, after
+// `options`.
+inline Outcome MergeFilesIn(const TempDir& dir, const std::string& employeeList,
+                            const std::string& directoryExport,
+                            std::vector<std::string> options = {}) {
+    WriteBytes(dir.File("m.csv"), employeeList);
+    WriteBytes(dir.File("ad.csv"), directoryExport);
+    options.insert(options.end(), {dir.File("m.csv"), dir.File("ad.csv"), dir.File("out.csv")});
+    const std::vector<std::filesystem::path> arguments(options.begin(), options.end());
+    return RunBatchMain(arguments);
 }
 
 // The sample files of the batch tests: master.csv and ad.csv, and expected.csv, their merged file.

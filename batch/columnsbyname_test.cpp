@@ -27,15 +27,6 @@ Outcome Merge(std::vector<std::string> options, const std::string& master, const
     return RunBatchMain(arguments);
 }
 
-Outcome MergeFiles(const testsupport::TempDir& dir, const std::string& employeeList,
-                   const std::string& directoryExport, std::vector<std::string> options = {}) {
-    testsupport::WriteBytes(dir.File("m.csv"), employeeList);
-    testsupport::WriteBytes(dir.File("ad.csv"), directoryExport);
-    options.insert(options.end(), {dir.File("m.csv"), dir.File("ad.csv"), dir.File("out.csv")});
-    const std::vector<std::filesystem::path> arguments(options.begin(), options.end());
-    return RunBatchMain(arguments);
-}
-
 TEST(ColumnsByName, FilesInTheFixedLayoutMergeAsTheyDoByPosition) {
     for (const testsupport::FixedLayoutPair& pair : testsupport::FixedLayoutPairs()) {
         for (const std::vector<std::string>& options :
@@ -43,7 +34,7 @@ TEST(ColumnsByName, FilesInTheFixedLayoutMergeAsTheyDoByPosition) {
             SCOPED_TRACE(pair.name + (options.empty() ? "" : ", by position"));
             const testsupport::TempDir dir;
             const Outcome outcome =
-                MergeFiles(dir, pair.employeeList, pair.directoryExport, options);
+                testsupport::MergeFilesIn(dir, pair.employeeList, pair.directoryExport, options);
             EXPECT_EQ(outcome.status, 0);
             EXPECT_EQ(outcome.out, "Fertig\n");
             EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")), testsupport::kFixedLayoutMerged);
@@ -93,7 +84,7 @@ TEST(ColumnsByName, HeadersThatNameTheirColumnsElsewhereMerge) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const testsupport::TempDir dir;
-        const Outcome outcome = MergeFiles(dir, c.employeeList, c.directoryExport);
+        const Outcome outcome = testsupport::MergeFilesIn(dir, c.employeeList, c.directoryExport);
         EXPECT_EQ(outcome.status, 0);
         std::string notices;
         for (const auto& [file, notice] : c.notices) {
@@ -108,8 +99,9 @@ TEST(ColumnsByName, HeadersThatNameTheirColumnsElsewhereMerge) {
 // ESC [2K cannot clear the line the message stands on.
 TEST(ColumnsByName, ControlCharactersOfAHeaderNameAreShownEscaped) {
     const testsupport::TempDir dir;
-    const Outcome outcome = MergeFiles(dir, "Firma;Name;Log\x1b[2Kon\x7f\r\nACME;Anna;anna\r\n",
-                                       "Name;Log\x1b]0;x\a\r\nx;bob\r\n");
+    const Outcome outcome =
+        testsupport::MergeFilesIn(dir, "Firma;Name;Log\x1b[2Kon\x7f\r\nACME;Anna;anna\r\n",
+                                  "Name;Log\x1b]0;x\a\r\nx;bob\r\n");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out,
               "Niemand zusammengeführt: kein Anmeldename aus Spalte 3 „Log\\x1b[2Kon\\x7f“ von " +

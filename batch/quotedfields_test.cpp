@@ -12,15 +12,6 @@ namespace {
 
 using testsupport::Outcome;
 
-Outcome MergeFiles(const testsupport::TempDir& dir, const std::string& employeeList,
-                   const std::string& directoryExport, std::vector<std::string> options = {}) {
-    testsupport::WriteBytes(dir.File("m.csv"), employeeList);
-    testsupport::WriteBytes(dir.File("ad.csv"), directoryExport);
-    options.insert(options.end(), {dir.File("m.csv"), dir.File("ad.csv"), dir.File("out.csv")});
-    const std::vector<std::filesystem::path> arguments(options.begin(), options.end());
-    return testsupport::RunBatchMain(arguments);
-}
-
 const std::string kEmployees =
     "Firma;Name;Logon\r\nACME;John Doe;jdoe\r\nACME;Anna Smith;asmith\r\n";
 const std::string kMergedHeader =
@@ -68,7 +59,8 @@ TEST(QuotedFields, ExportsMergeAsTheirToolsReadThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const testsupport::TempDir dir;
-        const Outcome outcome = MergeFiles(dir, kEmployees, c.directoryExport, {"--summary"});
+        const Outcome outcome =
+            testsupport::MergeFilesIn(dir, kEmployees, c.directoryExport, {"--summary"});
         EXPECT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_EQ(testsupport::ReadBytes(dir.File("out.csv")), c.merged);
         // No line of a value became an entry of its own.
@@ -79,7 +71,7 @@ TEST(QuotedFields, ExportsMergeAsTheirToolsReadThem) {
 
 TEST(QuotedFields, AStrayQuoteInAnEmployeeListReadByNameSwallowsNoEmployee) {
     const testsupport::TempDir dir;
-    const Outcome outcome = MergeFiles(
+    const Outcome outcome = testsupport::MergeFilesIn(
         dir,
         "Logon;Firma;Name\r\njdoe;ACME;\"Johnny D.\r\nasmith;ACME;Anna Smith\r\n"
         "bbrown;ACME;Bob \"Bobby\" Brown\r\nkkarl;ACME;Karl \"Kalle\"\r\n",
@@ -101,11 +93,12 @@ TEST(QuotedFields, AStrayQuoteInAnEmployeeListReadByNameSwallowsNoEmployee) {
 
 TEST(QuotedFields, AHintNamesTheLineItsEntryStartsOnBelowAValueOverSeveralLines) {
     const testsupport::TempDir dir;
-    const Outcome outcome = MergeFiles(dir, kEmployees,
-                                       "\"SamAccountName\",\"Description\",\"Department\"\r\n"
-                                       "\"asmith\",\"eins\r\nzwei\r\ndrei\",\"IT\"\r\n"
-                                       "\"JDoe\",\"x\",\"Sales\"\r\n",
-                                       {"--unmatched=" + dir.File("u.csv")});
+    const Outcome outcome =
+        testsupport::MergeFilesIn(dir, kEmployees,
+                                  "\"SamAccountName\",\"Description\",\"Department\"\r\n"
+                                  "\"asmith\",\"eins\r\nzwei\r\ndrei\",\"IT\"\r\n"
+                                  "\"JDoe\",\"x\",\"Sales\"\r\n",
+                                  {"--unmatched=" + dir.File("u.csv")});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(testsupport::ReadBytes(dir.File("u.csv")),
               "Firma;Name;Logon;Hinweis\r\n"
