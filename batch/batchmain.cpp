@@ -11,16 +11,17 @@
 #include "errors/filename.h"
 #include "layout/columns.h"
 #include "loading/readcommand.h"
-#include "merge/accountstatus.h"
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
 #include "merge/joinkey.h"
-#include "merge/leavers.h"
-#include "merge/nobodymerged.h"
-#include "merge/reports.h"
-#include "merge/summary.h"
-#include "merge/today.h"
 #include "merge/writecommand.h"
+#include "reconcile/accountstatus.h"
+#include "reconcile/leavers.h"
+#include "reconcile/nearmissfinder.h"
+#include "reconcile/nobodymerged.h"
+#include "reconcile/reports.h"
+#include "reconcile/summary.h"
+#include "reconcile/today.h"
 #include "staffmerge/version.h"
 #include "tablestore/stringtable.h"
 #include "texts/translated.h"
@@ -273,7 +274,8 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         results = JoinUnderRules(
             employees, directory,
             {.ignoreCase = options.ignoreCase || key.ignoreCase,
-             .findNearMisses = options.unmatchedReport.has_value() || options.summary,
+             .findNearMisses =
+                 options.unmatchedReport.has_value() || options.summary ? FindNearMisses : nullptr,
              .key = key.columns});
         WriteCommand(employees, directory, results, options.mergedFile, streams);
         whyNobodyMerged = WhyNobodyMerged(

@@ -7,7 +7,7 @@
 
 #include "batch/standardstreamcalls.h"
 #include "errors/filename.h"
-#include "merge/calendardate.h"
+#include "reconcile/calendardate.h"
 #include "texts/translated.h"
 
 namespace staffmerge {

@@ -14,6 +14,7 @@
 #include "layout/columns.h"
 #include "loading/readcommand.h"
 #include "merge/join.h"
+#include "reconcile/nearmissfinder.h"
 #include "tablestore/stringtable.h"
 
 namespace {
@@ -34,8 +35,8 @@ Timing TimeJoin(const staffmerge::StringTable& employees, const staffmerge::Stri
                 bool hints) {
     const auto start = std::chrono::steady_clock::now();
     const double processorStart = ProcessorSeconds();
-    const staffmerge::JoinResults join =
-        staffmerge::JoinUnderRules(employees, directory, {.findNearMisses = hints});
+    const staffmerge::JoinResults join = staffmerge::JoinUnderRules(
+        employees, directory, {.findNearMisses = hints ? staffmerge::FindNearMisses : nullptr});
     const double processor = ProcessorSeconds() - processorStart;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     return {wall.count(), processor, join.NearMissesFound().Count()};

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         const staffmerge::JoinKey key = staffmerge::ChooseJoinKey(
             layouts.employeeList, layouts.directoryExport, {}, argv[list], argv[1]);
         // The batch command's rules when neither hints nor --ignore-case are asked for.
-        pair->rules = {.ignoreCase = key.ignoreCase, .findNearMisses = false, .key = key.columns};
+        pair->rules = {.ignoreCase = key.ignoreCase, .findNearMisses = nullptr, .key = key.columns};
         pairs.push_back(std::move(pair));
     }
     for (const auto& pair : pairs) {

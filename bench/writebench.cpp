@@ -16,6 +16,7 @@
 #include "loading/readcommand.h"
 #include "merge/join.h"
 #include "merge/writecommand.h"
+#include "reconcile/nearmissfinder.h"
 #include "tablestore/stringtable.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     // The join and the write together, as the Write command did both before the join became a
     // step of its own; the result is kept as a caller keeps it.
     auto write = [&] {
-        staffmerge::JoinResults join = staffmerge::Join(employees, directory);
+        staffmerge::JoinResults join = staffmerge::JoinUnderRules(
+            employees, directory, {.findNearMisses = staffmerge::FindNearMisses});
         staffmerge::WriteCommand(employees, directory, join, target);
         return join;
     };

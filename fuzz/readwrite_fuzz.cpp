@@ -40,6 +40,7 @@
 #include "loading/readcommand.h"
 #include "merge/join.h"
 #include "merge/writecommand.h"
+#include "reconcile/nearmissfinder.h"
 #include "tablestore/stringtable.h"
 #include "testsupport/referencecsv.h"
 #include "testsupport/referencesplitter.h"
@@ -464,7 +465,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(HoldsRows(employees, expectedEmployees.rows));
     Check(HoldsRows(directory, expectedDirectory.rows));
 
-    WriteCommand(employees, directory, Join(employees, directory), "out.csv", calls);
+    WriteCommand(employees, directory,
+                 JoinUnderRules(employees, directory, {.findNearMisses = FindNearMisses}),
+                 "out.csv", calls);
     Check(calls.AllClosed());
     const std::string& merged = calls.files["out.csv"];
     Check(merged == ReferenceMerge(expectedEmployees.rows, expectedDirectory.rows));

@@ -4,7 +4,6 @@
 
 #include "layout/columns.h"
 #include "merge/logonindex.h"
-#include "merge/nearmissfinder.h"
 
 namespace staffmerge {
 namespace {
@@ -32,11 +31,11 @@ std::optional<JoinResults> JoinWith(const StringTable& employees, const StringTa
     if (stop.stop_requested()) {
         return std::nullopt;
     }
-    if (rules.findNearMisses) {
+    if (rules.findNearMisses != nullptr) {
         // Not stopped on the way: even at capacity with everyone left out it takes about a second
         // of processor time (docs/benchmarks.md); the stop is looked at once it is done.
-        results.RecordNearMisses(FindNearMisses(employees, directory, results,
-                                                rules.ignoreCase ? kCaseRelaxed : 0, rules.seed));
+        results.RecordNearMisses(rules.findNearMisses(
+            employees, directory, results, rules.ignoreCase ? kCaseRelaxed : 0, rules.seed));
         if (stop.stop_requested()) {
             return std::nullopt;
         }

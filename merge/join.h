@@ -6,17 +6,25 @@
 #include "merge/hashseed.h"
 #include "merge/joinresults.h"
 #include "merge/keycolumns.h"
-#include "merge/looselogon.h"
+#include "merge/nearmisses.h"
+#include "merge/relaxations.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {
+
+// A search for hints at why employees were left out, run over the join's own results with the
+// relaxations it compared under already and its seed: the reconciliation's FindNearMisses, which
+// lives in the layer above, so the join runs it only when a front end hands it over.
+using NearMissSearch = NearMisses (*)(const StringTable& employees, const StringTable& directory,
+                                      const JoinResults& join, Relaxations given,
+                                      const HashSeed& seed);
 
 // How the join compares logon names, and what it finds out besides the pairs.
 struct JoinRules {
     // Compares logon names without regard to case (FoldCase) instead of byte for byte.
     bool ignoreCase = false;
-    // Looks for hints at why employees were left out (FindNearMisses).
-    bool findNearMisses = true;
+    // Looks for hints at why employees were left out with this search; with none, no hints.
+    NearMissSearch findNearMisses = nullptr;
     // The columns compared.
     KeyColumns key = {};
     // The seed of the indexes' hashes: the process's own; another only where a test shows that
@@ -28,7 +36,7 @@ struct JoinRules {
 // the first directory row from row 1 with the same logon name, or none; besides, the directory
 // rows that lose to an earlier row with their name and those no employee claims. An empty logon
 // name names nobody. The Write command and the reports work from the result; the tables are
-// never changed. Logon names compare byte for byte, and hints are looked for.
+// never changed. Logon names compare byte for byte, and no hints are looked for.
 [[nodiscard]] JoinResults Join(const StringTable& employees, const StringTable& directory);
 // The same under other rules. A name of its own, so that Join stays one function a caller can
 // pass around.

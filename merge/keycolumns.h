@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/columns.h"
-#include "merge/looselogon.h"
+#include "merge/relaxations.h"
 
 namespace staffmerge {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "merge/looselogon.h"
+#include "merge/relaxations.h"
 
 namespace staffmerge {
 

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "merge/nobodymerged.h"
+#include "reconcile/nobodymerged.h"
 #include "window/decodefordisplay.h"
 
 namespace staffmerge {

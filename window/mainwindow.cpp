@@ -19,14 +19,15 @@
 
 #include "layout/columns.h"
 #include "loading/readcommand.h"
-#include "merge/accountstatus.h"
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
 #include "merge/joinkey.h"
-#include "merge/leavers.h"
-#include "merge/summary.h"
-#include "merge/today.h"
 #include "merge/writecommand.h"
+#include "reconcile/accountstatus.h"
+#include "reconcile/leavers.h"
+#include "reconcile/nearmissfinder.h"
+#include "reconcile/summary.h"
+#include "reconcile/today.h"
 #include "window/commandrunner.h"
 #include "window/decodefordisplay.h"
 #include "window/filenamecompleter.h"
@@ -299,7 +300,7 @@ std::shared_ptr<const JoinResults> MainWindow::JoinOfTheTables() {
 
 JoinRules MainWindow::JoinRulesOfTheTables() const {
     const JoinKey key = ChooseJoinKey(employeeLayout_, directoryLayout_, std::nullopt, {}, {});
-    return {.ignoreCase = key.ignoreCase, .key = key.columns};
+    return {.ignoreCase = key.ignoreCase, .findNearMisses = FindNearMisses, .key = key.columns};
 }
 
 void MainWindow::ForgetJoin() {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "layout/columns.h"
-#include "merge/nearmisstext.h"
+#include "reconcile/nearmisstext.h"
 #include "window/decodefordisplay.h"
 
 namespace staffmerge {

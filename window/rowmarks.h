@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "layout/recordlines.h"
-#include "merge/accountstatus.h"
 #include "merge/joinresults.h"
-#include "merge/leavers.h"
+#include "reconcile/accountstatus.h"
+#include "reconcile/leavers.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {

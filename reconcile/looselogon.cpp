@@ -1,4 +1,4 @@
-#include "merge/looselogon.h"
+#include "reconcile/looselogon.h"
 
 #include <algorithm>
 #include <array>

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "layout/filelayout.h"
-#include "merge/accountstatus.h"
-#include "merge/calendardate.h"
 #include "merge/joinresults.h"
+#include "reconcile/accountstatus.h"
+#include "reconcile/calendardate.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "fileio/systemcalls.h"
-#include "merge/accountstatus.h"
 #include "merge/filesoftherun.h"
 #include "merge/joinresults.h"
-#include "merge/leavers.h"
+#include "reconcile/accountstatus.h"
+#include "reconcile/leavers.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {

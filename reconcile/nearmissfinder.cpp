@@ -1,4 +1,4 @@
-#include "merge/nearmissfinder.h"
+#include "reconcile/nearmissfinder.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "layout/columns.h"
-#include "merge/nearmissindex.h"
+#include "reconcile/nearmissindex.h"
 
 namespace staffmerge {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "merge/calendardate.h"
-#include "merge/employmentstatus.h"
+#include "reconcile/calendardate.h"
+#include "reconcile/employmentstatus.h"
 
 namespace staffmerge {
 namespace {

@@ -1,4 +1,4 @@
-#include "merge/nobodymerged.h"
+#include "reconcile/nobodymerged.h"
 
 #include <algorithm>
 #include <string>

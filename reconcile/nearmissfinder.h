@@ -2,8 +2,8 @@
 
 #include "merge/hashseed.h"
 #include "merge/joinresults.h"
-#include "merge/looselogon.h"
 #include "merge/nearmisses.h"
+#include "reconcile/looselogon.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {

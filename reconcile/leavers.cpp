@@ -1,10 +1,10 @@
-#include "merge/leavers.h"
+#include "reconcile/leavers.h"
 
 #include <algorithm>
 
 #include "layout/columns.h"
 #include "layout/headerroles.h"
-#include "merge/employmentstatus.h"
+#include "reconcile/employmentstatus.h"
 #include "texts/translated.h"
 #include "texttools/textencoding.h"
 

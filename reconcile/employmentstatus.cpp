@@ -1,4 +1,4 @@
-#include "merge/employmentstatus.h"
+#include "reconcile/employmentstatus.h"
 
 #include <algorithm>
 #include <array>

@@ -12,6 +12,7 @@
 #include "layout/columns.h"
 #include "merge/hashbytes.h"
 #include "merge/join.h"
+#include "reconcile/nearmissfinder.h"
 #include "testsupport/tables.h"
 
 namespace staffmerge {
@@ -114,7 +115,9 @@ TEST(HashSeed, TheJoinFindsTheSameUnderEverySeed) {
     for (const bool ignoreCase : {false, true}) {
         const auto findings = [&](const HashSeed& seed) {
             return Findings(
-                JoinUnderRules(employees, directory, {.ignoreCase = ignoreCase, .seed = seed}),
+                JoinUnderRules(
+                    employees, directory,
+                    {.ignoreCase = ignoreCase, .findNearMisses = FindNearMisses, .seed = seed}),
                 employees.RowCount(), directory.RowCount());
         };
         const auto fixed = findings(kFixedHashSeed);

@@ -1,4 +1,4 @@
-#include "merge/calendardate.h"
+#include "reconcile/calendardate.h"
 
 #include <array>
 #include <charconv>

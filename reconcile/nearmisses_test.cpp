@@ -9,7 +9,8 @@
 #include "loading/readcommand.h"
 #include "merge/casefold.h"
 #include "merge/join.h"
-#include "merge/nearmisstext.h"
+#include "reconcile/nearmissfinder.h"
+#include "reconcile/nearmisstext.h"
 #include "testsupport/spokenlanguage.h"
 #include "testsupport/tempdir.h"
 
@@ -45,7 +46,7 @@ protected:
     // One employee of this logon name against an export of these logon names, one entry each; the
     // hint for the employee in words, the logon bytes as they are, or "" when there is none.
     std::string HintFor(const std::string& logon, const std::vector<std::string>& entries,
-                        const JoinRules& rules = {}) {
+                        const JoinRules& rules = {.findNearMisses = FindNearMisses}) {
         std::string ad = "Name;Logon\n";
         for (const std::string& entry : entries) {
             ad += "x;" + entry + "\n";
@@ -145,18 +146,23 @@ TEST_F(NearMissTest, NamesTheFirstEntryAndTheFewestRelaxationsThatFit) {
 TEST_F(NearMissTest, NothingIsLookedForWhenEveryoneIsMergedOrWhenNotAsked) {
     EXPECT_EQ(HintFor("jmueller", {"JMUELLER", "jmueller"}), "");
     EXPECT_EQ(join.NearMissesFound().Count(), 0);
-    EXPECT_EQ(HintFor("JMueller", {"jmueller"}, {.findNearMisses = false}), "");
+    EXPECT_EQ(HintFor("JMueller", {"jmueller"}, {}), "");
     EXPECT_EQ(join.UnmatchedCount(), 1);
 }
 
 TEST_F(NearMissTest, IgnoringCaseMergesWhatDiffersInCaseAndHintsAtTheRest) {
-    EXPECT_EQ(HintFor("M\xdcLLER", {"egross", "m\xfcller"}, {.ignoreCase = true}), "");
+    EXPECT_EQ(HintFor("M\xdcLLER", {"egross", "m\xfcller"},
+                      {.ignoreCase = true, .findNearMisses = FindNearMisses}),
+              "");
     EXPECT_EQ(join.EntryOf(1), 2);
     // Case is no longer named: the merge compared without it.
-    EXPECT_EQ(HintFor("FIRMA\\JMueller", {"jmueller"}, {.ignoreCase = true}),
+    EXPECT_EQ(HintFor("FIRMA\\JMueller", {"jmueller"},
+                      {.ignoreCase = true, .findNearMisses = FindNearMisses}),
               "fast gleich: jmueller, Zeile 2, nur Domain (DOMAIN\\user)");
     // Names the same but for case are duplicates then: the first wins.
-    EXPECT_EQ(HintFor("JMueller", {"JMUELLER", "jmueller", ""}, {.ignoreCase = true}), "");
+    EXPECT_EQ(HintFor("JMueller", {"JMUELLER", "jmueller", ""},
+                      {.ignoreCase = true, .findNearMisses = FindNearMisses}),
+              "");
     EXPECT_EQ(join.EntryOf(1), 1);
     EXPECT_EQ(join.WinningRowOf(2), 1);
     EXPECT_EQ(join.WinningRowOf(3), 0);
@@ -172,7 +178,7 @@ TEST_F(NearMissTest, LinesCountFromTheHeaderOfTheFile) {
         "\"SamAccountName\",\"Name\"\n\"egross\",\"Eva\"\n\"jmueller\",\"J\"\n");
     const ReadLayouts layouts =
         ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
-    join = Join(employees, directory);
+    join = JoinUnderRules(employees, directory, {.findNearMisses = FindNearMisses});
     ASSERT_NE(join.NearMissesFound().Of(1), nullptr);
     EXPECT_EQ(
         DescribeNearMiss(*join.NearMissesFound().Of(1), directory, layouts.directoryExport.lines)
@@ -186,7 +192,7 @@ TEST_F(NearMissTest, TheReportKeepsItsGermanWordsWhereTheUserReadsEnglish) {
                             "Name;Logon\nJ;JMueller\nJ;CORP\\jmueller\nJ;jmueller@corp\n"
                             "E;CORP\\EVA\n");
     (void)ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
-    join = Join(employees, directory);
+    join = JoinUnderRules(employees, directory, {.findNearMisses = FindNearMisses});
     ASSERT_NE(join.NearMissesFound().Of(1), nullptr);
     ASSERT_NE(join.NearMissesFound().Of(2), nullptr);
     const testsupport::SpokenLanguage english(Language::kEnglish);

@@ -1,4 +1,4 @@
-#include "merge/reports.h"
+#include "reconcile/reports.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include "fileio/filewriter.h"
 #include "layout/columns.h"
 #include "merge/headerline.h"
-#include "merge/nearmisstext.h"
 #include "merge/safefield.h"
+#include "reconcile/nearmisstext.h"
 #include "texttools/fileformat.h"
 
 namespace staffmerge {

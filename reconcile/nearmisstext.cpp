@@ -1,4 +1,4 @@
-#include "merge/nearmisstext.h"
+#include "reconcile/nearmisstext.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "merge/nearmissindex.h"
+#include "reconcile/nearmissindex.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "merge/reports.h"
+#include "reconcile/reports.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "layout/columns.h"
 #include "loading/readcommand.h"
 #include "merge/join.h"
+#include "reconcile/nearmissfinder.h"
 #include "testsupport/tempdir.h"
 
 namespace staffmerge {
@@ -21,7 +22,8 @@ protected:
         testsupport::WriteBytes(dir.File("ad.csv"), ad);
         const ReadLayouts layouts =
             ReadCommand(dir.File("master.csv"), dir.File("ad.csv"), employees, directory);
-        const JoinResults results = Join(employees, directory);
+        const JoinResults results =
+            JoinUnderRules(employees, directory, {.findNearMisses = FindNearMisses});
         const AccountStatusColumns status = AccountStatusColumnsOf(layouts.directoryExport);
         enabledUnclaimed = EnabledUnclaimedCount(directory, results, status);
         FilesOfTheRun run;

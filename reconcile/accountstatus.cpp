@@ -1,4 +1,4 @@
-#include "merge/accountstatus.h"
+#include "reconcile/accountstatus.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "layout/columnroles.h"
-#include "merge/calendardate.h"
+#include "reconcile/calendardate.h"
 
 namespace staffmerge {
 namespace {

@@ -1,4 +1,4 @@
-#include "merge/today.h"
+#include "reconcile/today.h"
 
 #include <array>
 #include <ctime>
