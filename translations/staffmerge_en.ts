@@ -789,4 +789,103 @@ The entry that counts: %1 (%2)</translation>
         <translation>Left by status “%1”, account enabled</translation>
     </message>
 </context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>Alte Excel-Arbeitsmappe (.xls): bitte als .xlsx-Arbeitsmappe oder als CSV speichern</source>
+        <translation>Old Excel workbook (.xls): please save as an .xlsx workbook or as CSV</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Die Arbeitsmappe hat kein sichtbares Tabellenblatt: bitte eines einblenden</source>
+        <translation>The workbook has no visible worksheet: please unhide one</translation>
+    </message>
+    <message>
+        <source>Verweis auf Text %1, es gibt nur %2</source>
+        <translation>reference to shared string %1, there are only %2</translation>
+    </message>
+    <message>
+        <source>OpenDocument-Tabelle (.ods): bitte als .xlsx-Arbeitsmappe oder als CSV speichern</source>
+        <translation>OpenDocument spreadsheet (.ods): please save as an .xlsx workbook or as CSV</translation>
+    </message>
+    <message>
+        <source>Zip-Archiv ohne Excel-Arbeitsmappe: bitte als .xlsx-Arbeitsmappe oder als CSV speichern</source>
+        <translation>Zip archive without an Excel workbook: please save as an .xlsx workbook or as CSV</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 Bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Teil %1 fehlt</source>
+        <translation>part %1 missing</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe beschädigt: %1 – bitte neu als .xlsx-Arbeitsmappe oder als CSV speichern</source>
+        <translation>Workbook damaged: %1 – please save it again as an .xlsx workbook or as CSV</translation>
+    </message>
+    <message>
+        <source>kein lesbares Zip-Archiv</source>
+        <translation>no readable zip archive</translation>
+    </message>
+    <message>
+        <source>Teil %1 nicht lesbar</source>
+        <translation>part %1 unreadable</translation>
+    </message>
+    <message>
+        <source>Teil %1 lässt sich nicht entpacken</source>
+        <translation>part %1 cannot be inflated</translation>
+    </message>
+    <message>
+        <source>Teil %1 entpackt größer als %2 – als Bombe abgewiesen</source>
+        <translation>Part %1 inflates to more than %2 – refused as a zip bomb</translation>
+    </message>
+    <message>
+        <source>Prüfsumme von Teil %1 falsch</source>
+        <translation>checksum of part %1 wrong</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe mit Kennwort oder Vertraulichkeitsbezeichnung geschützt: Schutz entfernen, dann bitte als .xlsx-Arbeitsmappe oder als CSV speichern</source>
+        <translation>Workbook protected by a password or a sensitivity label: remove the protection, then please save as an .xlsx workbook or as CSV</translation>
+    </message>
+    <message>
+        <source>Zeilennummer %1 ungültig</source>
+        <translation>row number %1 invalid</translation>
+    </message>
+    <message>
+        <source>Zellbezug %1 jenseits der Spalte XFD</source>
+        <translation>cell reference %1 beyond column XFD</translation>
+    </message>
+    <message>
+        <source>Textverweis %1 ungültig</source>
+        <translation>shared string reference %1 invalid</translation>
+    </message>
+    <message>
+        <source>Kein Blatt %1; die Arbeitsmappe hat %2</source>
+        <translation>No sheet %1; the workbook has %2</translation>
+    </message>
+    <message>
+        <source>kein Teil für Blatt %1</source>
+        <translation>no part for sheet %1</translation>
+    </message>
+    <message>
+        <source>Teil %1, Zeile %2: %3</source>
+        <translation>part %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe verschlüsselt: Kennwort entfernen, dann bitte als .xlsx-Arbeitsmappe oder als CSV speichern</source>
+        <translation>Workbook encrypted: remove the password, then please save as an .xlsx workbook or as CSV</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,176 @@
+#include "workbook/workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "testsupport/expecterror.h"
+#include "testsupport/ziparchive.h"
+
+namespace staffmerge {
+namespace {
+
+using testsupport::WorkbookContent;
+using testsupport::WorkbookEntries;
+using testsupport::WorksheetXml;
+using testsupport::ZipArchiveOf;
+using testsupport::ZipEntry;
+
+constexpr char kFileName[] = "Mitarbeiter.xlsx";
+
+ByteBuffer BufferOf(const std::string& bytes) {
+    ByteBuffer buffer(bytes.size());
+    std::memcpy(buffer.Data(), bytes.data(), bytes.size());
+    buffer.SetSize(bytes.size());
+    return buffer;
+}
+
+std::string ColumnName(int column) {
+    std::string name;
+    for (++column; column > 0; column = (column - 1) / 26) {
+        name.insert(name.begin(), static_cast<char>('A' + (column - 1) % 26));
+    }
+    return name;
+}
+
+// The rows as "5: A=x C=y", one line each, shared strings looked up once the strings are read.
+std::string RowsOf(Workbook& workbook, int sheet) {
+    struct Cell {
+        int column;
+        int32_t shared;
+        std::string text;
+    };
+    std::vector<std::pair<int, std::vector<Cell>>> rows;
+    workbook.ReadRows(sheet, [&](int rowNumber, std::span<const SheetCell> cells) {
+        rows.emplace_back(rowNumber, std::vector<Cell>());
+        for (const SheetCell& cell : cells) {
+            rows.back().second.push_back({cell.column, cell.sharedString, std::string(cell.text)});
+        }
+    });
+    const SharedStrings strings = workbook.TakeSharedStrings();
+    std::string shown;
+    for (const auto& [rowNumber, cells] : rows) {
+        shown += std::to_string(rowNumber) + ":";
+        for (const Cell& cell : cells) {
+            shown += " " + ColumnName(cell.column) + "=" +
+                     (cell.shared >= 0 ? std::string(strings.At(static_cast<size_t>(cell.shared)))
+                                       : cell.text);
+        }
+        shown += "\n";
+    }
+    return shown;
+}
+
+std::string RowsOfArchive(const std::string& archive, int sheet = 0) {
+    Workbook workbook(BufferOf(archive), kFileName);
+    return RowsOf(workbook, sheet);
+}
+
+std::string RowsOfSheet(const std::string& rowsXml,
+                        std::optional<std::string> sharedStrings = std::nullopt,
+                        std::optional<std::string> styles = std::nullopt, bool date1904 = false) {
+    WorkbookContent content;
+    content.sheets.push_back({"Tabelle1", WorksheetXml(rowsXml), ""});
+    content.sharedStrings = std::move(sharedStrings);
+    content.styles = std::move(styles);
+    content.date1904 = date1904;
+    return RowsOfArchive(ZipArchiveOf(WorkbookEntries(content)));
+}
+
+TEST(Workbook, CellsShowAsTheirTypeSays) {
+    const std::string strings = testsupport::SharedStringsXml(
+        "<si><t>Müller</t></si>"
+        "<si><r><t>Ri</t></r><r><rPr><b/></rPr><t>ch</t></r></si>"
+        "<si/>"
+        "<si><r><t>東京</t></r><rPh sb=\"0\" eb=\"2\"><t>トウキョウ</t></rPh></si>"
+        "<si><t>a_x000D_b_x005F_x000D_</t></si>"
+        "<si><t xml:space=\"preserve\"> x;\"y\" </t></si>");
+    const struct {
+        const char* cell;
+        const char* shown;
+    } cases[] = {
+        {R"(<c r="A1" t="s"><v>0</v></c>)", "Müller"},
+        {R"(<c r="A1" t="s"><v>1</v></c>)", "Rich"},
+        {R"(<c r="A1" t="s"><v>2</v></c>)", ""},
+        {R"(<c r="A1" t="s"><v>3</v></c>)", "東京"},
+        {R"(<c r="A1" t="s"><v>4</v></c>)", "a\rb_x000D_"},
+        {R"(<c r="A1" t="s"><v>5</v></c>)", " x;\"y\" "},
+        {R"(<c r="A1" t="inlineStr"><is><t>inline</t></is></c>)", "inline"},
+        {R"(<c r="A1" t="inlineStr"><is><r><t>a</t></r><r><t>b</t></r></is></c>)", "ab"},
+        {R"(<c r="A1"><v>1001</v></c>)", "1001"},
+        {R"(<c r="A1" t="n"><v>197.0</v></c>)", "197"},
+        {R"(<c r="A1"><v>4930123456</v></c>)", "4930123456"},
+        {R"(<c r="A1"><v>0.1</v></c>)", "0.1"},
+        {R"(<c r="A1"><v>-0042</v></c>)", "-42"},
+        {R"(<c r="A1" t="b"><v>1</v></c>)", "TRUE"},
+        {R"(<c r="A1" t="b"><v>0</v></c>)", "FALSE"},
+        {R"(<c r="A1" t="e"><f>VLOOKUP(A2,B:C,2,0)</f><v>#N/A</v></c>)", "#N/A"},
+        {R"(<c r="A1" t="str"><f>A2&amp;"x"</f><v>jdoe</v></c>)", "jdoe"},
+        {R"(<c r="A1"><f>1+1</f><v>2</v></c>)", "2"},
+        {R"(<c r="A1" t="d"><v>2026-11-30T00:00:00Z</v></c>)", "2026-11-30"},
+        {R"(<c r="A1" t="d"><v>2026-11-30T08:15:00</v></c>)", "2026-11-30 08:15:00"},
+    };
+    for (const auto& c : cases) {
+        const std::string expected = std::string("1: A=") + c.shown + "\n";
+        EXPECT_EQ(RowsOfSheet(std::string("<row r=\"1\">") + c.cell + "</row>", strings), expected)
+            << c.cell;
+    }
+}
+
+TEST(Workbook, CellsArePlacedByTheirReference) {
+    const struct {
+        const char* rows;
+        const char* shown;
+    } cases[] = {
+        // A row may skip cells, a sheet its first rows.
+        {R"(<row r="5"><c r="C5"><v>3</v></c><c r="E5"><v>5</v></c></row>)", "5: C=3 E=5\n"},
+        // Without r, a row follows the one before and a cell the one before it.
+        {R"(<row><c><v>1</v></c><c><v>2</v></c></row><row><c r="B2"><v>3</v></c><c><v>4</v></c>)"
+         R"(</row><row r="7"><c><v>5</v></c></row><row><c><v>6</v></c></row>)",
+         "1: A=1 B=2\n2: B=3 C=4\n7: A=5\n8: A=6\n"},
+        // Cells written out of order are handed out in column order; a later duplicate wins.
+        {R"(<row r="1"><c r="C1"><v>3</v></c><c r="A1"><v>1</v></c><c r="C1"><v>4</v></c>)"
+         R"(</row>)",
+         "1: A=1 C=4\n"},
+        // Cells without a value, and rows of only such cells, are left out.
+        {R"(<row r="1"><c r="A1" s="3"/><c r="B1"><v>2</v></c></row><row r="2"><c r="A2"/>)"
+         R"(</row><row r="3"/>)",
+         "1: B=2\n"},
+        {R"(<row r="1"><c r="XFD1"><v>1</v></c><c r="AA1"><v>2</v></c></row>)", "1: AA=2 XFD=1\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RowsOfSheet(c.rows), c.shown) << c.rows;
+    }
+}
+
+TEST(Workbook, ReadsInlineStringsWithoutSharedStringsPart) {
+    // Apache POI's and Oracle SQL Developer's exports have no sharedStrings part at all.
+    EXPECT_EQ(RowsOfSheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>ID</t></is></c></row>)"
+                          R"(<row r="2"><c r="A2"><v>197.0</v></c></row>)"),
+              "1: A=ID\n2: A=197\n");
+}
+
+TEST(Workbook, SheetsByNameAndVisibility) {
+    WorkbookContent content;
+    content.sheets = {{"Versteckt", WorksheetXml(R"(<row><c><v>1</v></c></row>)"), "hidden"},
+                      {"Personal", WorksheetXml(R"(<row><c><v>2</v></c></row>)"), ""},
+                      {"Konten", WorksheetXml(R"(<row><c><v>3</v></c></row>)"), "veryHidden"}};
+    Workbook workbook(BufferOf(ZipArchiveOf(WorkbookEntries(content))), kFileName);
+    ASSERT_EQ(workbook.Sheets().size(), 3u);
+    EXPECT_EQ(workbook.Sheets()[0].name, "Versteckt");
+    EXPECT_TRUE(workbook.Sheets()[0].hidden);
+    EXPECT_FALSE(workbook.Sheets()[1].hidden);
+    EXPECT_TRUE(workbook.Sheets()[2].hidden);
+    EXPECT_EQ(workbook.FirstVisibleSheet(), 1);
+    EXPECT_EQ(workbook.SheetNamed("Konten"), 2);
+    EXPECT_EQ(workbook.SheetNamed("konten"), 2);
+    EXPECT_TRUE(testsupport::ThrowsError([&] { (void)workbook.SheetNamed("Blatt1"); }, kFileName,
+                                         "Kein Blatt „Blatt1“; die Arbeitsmappe hat "
+                                         "„Versteckt“, „Personal“, „Konten“"));
+    EXPECT_EQ(RowsOf(workbook, 2), "1: A=3\n");
+}
+
+}  // namespace
+}  // namespace staffmerge

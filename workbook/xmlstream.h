@@ -1,0 +1,37 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+#include "workbook/zipreader.h"
+
+namespace staffmerge {
+
+// What a part's reader does with the elements expat finds. Names come without their namespace
+// prefix ("x:row" is "row"): writers differ in prefixes, never in the local names.
+class XmlHandler {
+public:
+    virtual ~XmlHandler() = default;
+    virtual void StartElement(std::string_view name, const char** attributes) = 0;
+    virtual void EndElement(std::string_view name) = 0;
+    virtual void Text(std::string_view text) = 0;
+};
+
+// The value of the attribute whose local name is `name`, or nothing (a null data()).
+[[nodiscard]] std::string_view Attribute(const char** attributes, std::string_view name);
+
+// The local name of an element or attribute ("r:id" is "id").
+[[nodiscard]] std::string_view LocalName(const char* name);
+
+// Inflates `partName` and parses it chunk by chunk as it comes, never whole. Throws WorkbookError
+// for XML expat cannot read; an exception a handler throws reaches the caller as it was (expat
+// is stopped first, since nothing may unwind through its C frames). External entities are never
+// loaded, and expat's own bound on entity expansion stays on.
+void ParseXmlPart(ZipReader& zip, std::string_view partName, XmlHandler& handler);
+
+// Decodes Excel's escapes of characters XML cannot carry, "_x000D_" (a code unit of UTF-16 in
+// hexadecimal between underscores), in place; "_x005F_" is the underscore itself. Returns the
+// new length of `text`; UTF-8 never grows.
+[[nodiscard]] size_t DecodeExcelEscapes(char* text, size_t length);
+
+}  // namespace staffmerge
