@@ -887,5 +887,9 @@ The entry that counts: %1 (%2)</translation>
         <source>Arbeitsmappe verschlüsselt: Kennwort entfernen, dann bitte als .xlsx-Arbeitsmappe oder als CSV speichern</source>
         <translation>Workbook encrypted: remove the password, then please save as an .xlsx workbook or as CSV</translation>
     </message>
+    <message>
+        <source>Teil %1 entpackt mehr als %2-mal so groß wie gepackt – als Bombe abgewiesen</source>
+        <translation>Part %1 inflates to more than %2 times its packed size – refused as a zip bomb</translation>
+    </message>
 </context>
 </TS>

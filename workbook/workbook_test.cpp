@@ -172,5 +172,133 @@ TEST(Workbook, SheetsByNameAndVisibility) {
     EXPECT_EQ(RowsOf(workbook, 2), "1: A=3\n");
 }
 
+TEST(Workbook, NumbersShowAsTheirCellStylesFormatSays) {
+    const std::string styles =
+        R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+        R"(<numFmts count="2"><numFmt numFmtId="164" formatCode="dd/mm/yyyy\ hh:mm"/>)"
+        R"(<numFmt numFmtId="165" formatCode="&quot;Nr. &quot;0"/></numFmts>)"
+        R"(<cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs>)"
+        R"(<cellXfs count="6"><xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="164"/>)"
+        R"(<xf numFmtId="20"/><xf numFmtId="165"/><xf numFmtId="49"/></cellXfs></styleSheet>)";
+    const std::string row = R"(<row r="1"><c r="A1"><v>46356.34375</v></c>)"
+                            R"(<c r="B1" s="1"><v>46356.34375</v></c>)"
+                            R"(<c r="C1" s="2"><v>46356.34375</v></c>)"
+                            R"(<c r="D1" s="3"><v>46356.34375</v></c>)"
+                            R"(<c r="E1" s="4"><v>197.0</v></c>)"
+                            R"(<c r="F1" s="5"><v>4930123456</v></c>)"
+                            R"(<c r="G1" s="9"><v>60</v></c></row>)";
+    EXPECT_EQ(RowsOfSheet(row, std::nullopt, styles),
+              "1: A=46356.34375 B=2026-11-30 C=2026-11-30 08:15:00 D=08:15:00 E=197 "
+              "F=4930123456 G=60\n");
+    EXPECT_EQ(RowsOfSheet(row, std::nullopt, styles, true),
+              "1: A=46356.34375 B=2030-12-01 C=2030-12-01 08:15:00 D=08:15:00 E=197 "
+              "F=4930123456 G=60\n");
+}
+
+TEST(Workbook, Zip64ArchiveReads) {
+    WorkbookContent content;
+    content.sheets.push_back({"Tabelle1",
+                              WorksheetXml(R"(<row r="2"><c r="B2" t="s"><v>0</v>)"
+                                           R"(</c></row>)"),
+                              ""});
+    content.sharedStrings = testsupport::SharedStringsXml("<si><t>jdoe</t></si>");
+    std::vector<ZipEntry> entries = WorkbookEntries(content);
+    for (ZipEntry& entry : entries) {
+        entry.zip64 = true;
+    }
+    EXPECT_EQ(RowsOfArchive(ZipArchiveOf(entries)), "2: B=jdoe\n");
+}
+
+std::string DamagedBecause(const std::string& what) {
+    return "Arbeitsmappe beschädigt: " + what +
+           " – bitte neu als .xlsx-Arbeitsmappe oder als CSV speichern";
+}
+
+TEST(Workbook, RefusesWhatItCannotRead) {
+    WorkbookContent content;
+    content.sheets.push_back({"Tabelle1", WorksheetXml(R"(<row><c t="s"><v>0</v></c></row>)"), ""});
+    content.sharedStrings = testsupport::SharedStringsXml("<si><t>a</t></si>");
+    const std::vector<ZipEntry> good = WorkbookEntries(content);
+
+    std::vector<ZipEntry> withoutSheet = good;
+    std::erase_if(withoutSheet,
+                  [](const ZipEntry& entry) { return entry.name == "xl/worksheets/sheet1.xml"; });
+    std::vector<ZipEntry> withoutStrings = good;
+    std::erase_if(withoutStrings,
+                  [](const ZipEntry& entry) { return entry.name == "xl/sharedStrings.xml"; });
+    std::vector<ZipEntry> encrypted = good;
+    for (ZipEntry& entry : encrypted) {
+        entry.password = "geheim";
+    }
+    const auto withSheet = [&](const std::string& rowsXml) {
+        WorkbookContent changed = content;
+        changed.sheets[0].xml = WorksheetXml(rowsXml);
+        return ZipArchiveOf(WorkbookEntries(changed));
+    };
+    ZipEntry mimetype;
+    mimetype.name = "mimetype";
+    mimetype.content = "application/vnd.oasis.opendocument.spreadsheet";
+    mimetype.stored = true;
+    ZipEntry odsContent;
+    odsContent.name = "content.xml";
+    odsContent.content = "<office:document-content/>";
+    ZipEntry readme;
+    readme.name = "readme.txt";
+    readme.content = "Mitarbeiter";
+
+    const std::string bigSheet = WorksheetXml(std::string(size_t{3} << 20, ' '));
+    WorkbookContent bomb = content;
+    bomb.sheets[0].xml = bigSheet;
+
+    const struct {
+        std::string archive;
+        std::string message;
+        InflateLimits limits{};
+    } cases[] = {
+        {ZipArchiveOf(withoutSheet), DamagedBecause("Teil „xl/worksheets/sheet1.xml“ fehlt")},
+        {ZipArchiveOf(withoutStrings), DamagedBecause("Teil „xl/sharedStrings.xml“ fehlt")},
+        {ZipArchiveOf(encrypted),
+         "Arbeitsmappe verschlüsselt: Kennwort entfernen, dann bitte als .xlsx-Arbeitsmappe "
+         "oder als CSV speichern"},
+        {ZipArchiveOf({mimetype, odsContent}),
+         "OpenDocument-Tabelle (.ods): bitte als .xlsx-Arbeitsmappe oder als CSV speichern"},
+        {ZipArchiveOf({readme}),
+         "Zip-Archiv ohne Excel-Arbeitsmappe: bitte als .xlsx-Arbeitsmappe oder als CSV "
+         "speichern"},
+        {withSheet(R"(<row><c t="s"><v>1</v></c></row>)"),
+         DamagedBecause("Verweis auf Text 1, es gibt nur 1")},
+        {withSheet(R"(<row><c t="s"><v>x</v></c></row>)"),
+         DamagedBecause("Textverweis „x“ ungültig")},
+        {withSheet(R"(<row><c r="XFE1"><v>1</v></c></row>)"),
+         DamagedBecause("Zellbezug „XFE1“ jenseits der Spalte XFD")},
+        {withSheet(R"(<row r="1048577"><c><v>1</v></c></row>)"),
+         DamagedBecause("Zeilennummer „1048577“ ungültig")},
+        {withSheet(R"(<row><c><v>1</v></row>)"),
+         DamagedBecause("Teil „xl/worksheets/sheet1.xml“, Zeile 1: mismatched tag")},
+        {ZipArchiveOf(WorkbookEntries(bomb)),
+         "Teil „xl/worksheets/sheet1.xml“ entpackt größer als 2 MiB – als Bombe abgewiesen",
+         {uint64_t{2} << 20}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(testsupport::ThrowsError(
+            [&] {
+                Workbook workbook(BufferOf(c.archive), kFileName, c.limits);
+                workbook.ReadRows(workbook.FirstVisibleSheet(),
+                                  [](int, std::span<const SheetCell>) {});
+            },
+            kFileName, c.message))
+            << c.message;
+    }
+}
+
+TEST(Workbook, NoVisibleSheetIsRefused) {
+    WorkbookContent content;
+    content.sheets.push_back({"Alt", WorksheetXml(""), "hidden"});
+    Workbook workbook(BufferOf(ZipArchiveOf(WorkbookEntries(content))), kFileName);
+    EXPECT_TRUE(testsupport::ThrowsError(
+        [&] { (void)workbook.FirstVisibleSheet(); }, kFileName,
+        "Die Arbeitsmappe hat kein sichtbares Tabellenblatt: bitte eines einblenden"));
+}
+
 }  // namespace
 }  // namespace staffmerge

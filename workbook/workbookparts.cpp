@@ -174,8 +174,11 @@ WorkbookParts ReadWorkbookParts(ZipReader& zip) {
         if (found->type != "worksheet") {
             continue;
         }
-        parts.sheets.push_back(
-            {std::move(entry.info), ResolvePartName(workbookPart, found->target)});
+        std::string partName = ResolvePartName(workbookPart, found->target);
+        if (!zip.Has(partName)) {
+            throw MissingPartError(zip.FileName(), partName);
+        }
+        parts.sheets.push_back({std::move(entry.info), std::move(partName)});
     }
     return parts;
 }

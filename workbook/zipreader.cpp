@@ -185,17 +185,19 @@ void ZipReader::Inflate(std::string_view partName, const ChunkCallback& chunk) {
             break;
         }
         inflated += static_cast<uint64_t>(count);
-        const bool pastRatio =
-            inflated > limits_.ratioFromBytes && inflated / compressed > limits_.maxRatio;
-        if (inflated > limits_.maxBytes || pastRatio) {
-            const uint64_t bound =
-                pastRatio ? std::max(limits_.ratioFromBytes, compressed * limits_.maxRatio)
-                          : limits_.maxBytes;
-            throw WorkbookError(fileName_,
-                                WithArguments(Translated("Workbook",
-                                                         "Teil %1 entpackt größer als %2 – "
-                                                         "als Bombe abgewiesen"),
-                                              {Quoted(partName), BytesForDisplay(bound)}));
+        if (inflated > limits_.maxBytes) {
+            throw WorkbookError(
+                fileName_, WithArguments(Translated("Workbook",
+                                                    "Teil %1 entpackt größer als %2 – "
+                                                    "als Bombe abgewiesen"),
+                                         {Quoted(partName), BytesForDisplay(limits_.maxBytes)}));
+        }
+        if (inflated > limits_.ratioFromBytes && inflated / compressed > limits_.maxRatio) {
+            throw WorkbookError(
+                fileName_, WithArguments(Translated("Workbook",
+                                                    "Teil %1 entpackt mehr als %2-mal so groß "
+                                                    "wie gepackt – als Bombe abgewiesen"),
+                                         {Quoted(partName), std::to_string(limits_.maxRatio)}));
         }
         chunk(std::string_view(buffer.data(), static_cast<size_t>(count)));
     }
