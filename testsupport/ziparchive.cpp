@@ -159,9 +159,10 @@ std::vector<ZipEntry> WorkbookEntries(const WorkbookContent& content) {
         workbook += R"(<sheet name=")" + sheet.name + R"(" sheetId=")" + number + '"' +
                     (sheet.state.empty() ? "" : R"( state=")" + sheet.state + '"') +
                     R"( r:id="rId)" + number + R"("/>)";
+        const std::string kind = sheet.chart ? "chartsheet" : "worksheet";
         relationships += R"(<Relationship Id="rId)" + number + R"(" Type=")" + kRelationships +
-                         R"(/worksheet" Target="worksheets/sheet)" + number + R"(.xml"/>)";
-        entries.push_back(EntryOf("xl/worksheets/sheet" + number + ".xml", sheet.xml));
+                         "/" + kind + R"(" Target=")" + kind + "s/sheet" + number + R"(.xml"/>)";
+        entries.push_back(EntryOf("xl/" + kind + "s/sheet" + number + ".xml", sheet.xml));
     }
     workbook += "</sheets></workbook>";
     if (content.sharedStrings) {

@@ -24,7 +24,8 @@ struct WorkbookContent {
     struct Sheet {
         std::string name;
         std::string xml;
-        std::string state;  // "", "hidden" or "veryHidden"
+        std::string state;   // "", "hidden" or "veryHidden"
+        bool chart = false;  // a chart sheet, which holds no cells
     };
     std::vector<Sheet> sheets;
     std::optional<std::string> sharedStrings;

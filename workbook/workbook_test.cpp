@@ -291,6 +291,16 @@ TEST(Workbook, RefusesWhatItCannotRead) {
     }
 }
 
+TEST(Workbook, ChartSheetsAreNoSheetsToRead) {
+    WorkbookContent content;
+    content.sheets = {{"Diagramm", "<chartsheet/>", "", true},
+                      {"Personal", WorksheetXml(R"(<row><c><v>2</v></c></row>)"), ""}};
+    Workbook workbook(BufferOf(ZipArchiveOf(WorkbookEntries(content))), kFileName);
+    ASSERT_EQ(workbook.Sheets().size(), 1u);
+    EXPECT_EQ(workbook.Sheets()[0].name, "Personal");
+    EXPECT_EQ(RowsOf(workbook, workbook.FirstVisibleSheet()), "1: A=2\n");
+}
+
 TEST(Workbook, NoVisibleSheetIsRefused) {
     WorkbookContent content;
     content.sheets.push_back({"Alt", WorksheetXml(""), "hidden"});
