@@ -891,5 +891,41 @@ The entry that counts: %1 (%2)</translation>
         <source>Teil %1 entpackt mehr als %2-mal so groß wie gepackt – als Bombe abgewiesen</source>
         <translation>Part %1 inflates to more than %2 times its packed size – refused as a zip bomb</translation>
     </message>
+    <message>
+        <source>Teil %1: %2</source>
+        <translation>part %1: %2</translation>
+    </message>
+    <message>
+        <source>Element oder Text über 16 MiB lang</source>
+        <translation>element or text longer than 16 MiB</translation>
+    </message>
+    <message>
+        <source>endet mitten im Dokument</source>
+        <translation>ends within the document</translation>
+    </message>
+    <message>
+        <source>Element ohne Namen</source>
+        <translation>element without a name</translation>
+    </message>
+    <message>
+        <source>Element nicht wohlgeformt</source>
+        <translation>element not well-formed</translation>
+    </message>
+    <message>
+        <source>mehr als ein Wurzelelement</source>
+        <translation>more than one root element</translation>
+    </message>
+    <message>
+        <source>End-Tag passt zu keinem offenen Element</source>
+        <translation>end tag matches no open element</translation>
+    </message>
+    <message>
+        <source>Dokumenttyp-Deklaration oder unbekannte Markierung</source>
+        <translation>document type declaration or unknown markup</translation>
+    </message>
+    <message>
+        <source>unbekannte Entität</source>
+        <translation>unknown entity</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "workbook/excelescapes.h"
 #include "workbook/xmlstream.h"
 
 namespace staffmerge {

@@ -7,6 +7,8 @@
 #include "workbook/cellstyles.h"
 #include "workbook/sharedstrings.h"
 #include "workbook/sheetreader.h"
+#include "workbook/sheetrows.h"
+#include "workbook/sheetscanner.h"
 #include "workbook/workbookparts.h"
 #include "workbook/zipreader.h"
 
@@ -124,25 +126,32 @@ void Workbook::ReadRows(int sheet, const RowCallback& row) {
             });
         }
         const WorkbookParts::Sheet& part = parts.parts.sheets.at(static_cast<size_t>(sheet));
-        SheetReader reader(parts.styles,
-                           parts.parts.date1904 ? DateSystem::k1904 : DateSystem::k1900, row,
-                           parts.fileName);
-        ParseXmlPart(*parts.zip, part.partName, reader);
+        SheetRows rows(parts.styles, parts.parts.date1904 ? DateSystem::k1904 : DateSystem::k1900,
+                       row, parts.fileName);
+        try {
+            SheetScanner scanner(rows, part.partName, parts.fileName);
+            parts.zip->Inflate(part.partName,
+                               [&scanner](std::string_view chunk) { scanner.Feed(chunk); });
+            scanner.Finish();
+        } catch (const SheetScanner::NotUtf8&) {
+            SheetReader reader(rows);
+            ParseXmlPart(*parts.zip, part.partName, reader);
+        }
         if (strings) {
             strings->Wait();
         }
-        if (reader.HighestSharedString() < 0) {
+        if (rows.HighestSharedString() < 0) {
             return;
         }
         if (!hasSharedStrings) {
             throw MissingPartError(parts.fileName,
                                    sharedPart.empty() ? "xl/sharedStrings.xml" : sharedPart);
         }
-        if (static_cast<uint64_t>(reader.HighestSharedString()) >= parts.sharedStrings.Count()) {
+        if (static_cast<uint64_t>(rows.HighestSharedString()) >= parts.sharedStrings.Count()) {
             throw DamagedWorkbookError(
                 parts.fileName,
                 WithArguments(Translated("Workbook", "Verweis auf Text %1, es gibt nur %2"),
-                              {std::to_string(reader.HighestSharedString()),
+                              {std::to_string(rows.HighestSharedString()),
                                std::to_string(parts.sharedStrings.Count())}));
         }
     }

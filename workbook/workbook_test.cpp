@@ -152,6 +152,25 @@ TEST(Workbook, ReadsInlineStringsWithoutSharedStringsPart) {
               "1: A=ID\n2: A=197\n");
 }
 
+TEST(Workbook, SheetsInOtherEncodingsRead) {
+    const auto sheet = [](const std::string& encoding) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding +
+               "\"?><worksheet><sheetData><row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>"
+               "M\xFCller</t></is></c></row></sheetData></worksheet>";
+    };
+    // Each byte of Latin-1 is the code unit of UTF-16 with the same number.
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : sheet("UTF-16")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    for (const std::string& xml : {utf16, sheet("ISO-8859-1")}) {
+        WorkbookContent content;
+        content.sheets.push_back({"Tabelle1", xml, ""});
+        EXPECT_EQ(RowsOfArchive(ZipArchiveOf(WorkbookEntries(content))), "1: B=M\xC3\xBCller\n");
+    }
+}
+
 TEST(Workbook, SheetsByNameAndVisibility) {
     WorkbookContent content;
     content.sheets = {{"Versteckt", WorksheetXml(R"(<row><c><v>1</v></c></row>)"), "hidden"},
@@ -246,6 +265,13 @@ TEST(Workbook, RefusesWhatItCannotRead) {
     readme.name = "readme.txt";
     readme.content = "Mitarbeiter";
 
+    std::vector<ZipEntry> badWorkbookXml = good;
+    for (ZipEntry& entry : badWorkbookXml) {
+        if (entry.name == "xl/workbook.xml") {
+            entry.content = "<workbook><sheets></workbook>";
+        }
+    }
+
     const std::string bigSheet = WorksheetXml(std::string(size_t{3} << 20, ' '));
     WorkbookContent bomb = content;
     bomb.sheets[0].xml = bigSheet;
@@ -274,7 +300,10 @@ TEST(Workbook, RefusesWhatItCannotRead) {
         {withSheet(R"(<row r="1048577"><c><v>1</v></c></row>)"),
          DamagedBecause("Zeilennummer „1048577“ ungültig")},
         {withSheet(R"(<row><c><v>1</v></row>)"),
-         DamagedBecause("Teil „xl/worksheets/sheet1.xml“, Zeile 1: mismatched tag")},
+         DamagedBecause("Teil „xl/worksheets/sheet1.xml“: End-Tag passt zu keinem offenen "
+                        "Element")},
+        {ZipArchiveOf(badWorkbookXml),
+         DamagedBecause("Teil „xl/workbook.xml“, Zeile 1: mismatched tag")},
         {ZipArchiveOf(WorkbookEntries(bomb)),
          "Teil „xl/worksheets/sheet1.xml“ entpackt größer als 2 MiB – als Bombe abgewiesen",
          {uint64_t{2} << 20}},
