@@ -14,6 +14,17 @@ namespace {
 // longer one would only make the scanner hold the whole part.
 constexpr size_t kLongestConstruct = size_t{16} << 20;
 
+// The first `c` in `text` from `from`, or npos. The distances in a sheet are a few bytes (a
+// value, a name, the text of a cell), where a plain loop is faster than a call of memchr.
+size_t Find(std::string_view text, char c, size_t from) {
+    for (size_t i = from; i < text.size(); ++i) {
+        if (text[i] == c) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -126,11 +137,10 @@ size_t SheetScanner::Scan(std::string_view buffer) {
     size_t at = 0;
     while (at < buffer.size()) {
         if (buffer[at] != '<') {
-            const void* found = std::memchr(buffer.data() + at, '<', buffer.size() - at);
-            if (found == nullptr) {
+            const size_t next = Find(buffer, '<', at);
+            if (next == std::string_view::npos) {
                 return at;  // the text may go on in the next chunk
             }
-            const auto next = static_cast<size_t>(static_cast<const char*>(found) - buffer.data());
             if (rows_.WantsText()) {
                 TextOf(buffer.substr(at, next - at), false);
             }
@@ -212,7 +222,7 @@ size_t SheetScanner::StartTag(std::string_view buffer, size_t at) {
         if (quote != '"' && quote != '\'') {
             Refuse(Translated("Workbook", "Element nicht wohlgeformt"));
         }
-        const size_t valueEnd = buffer.find(quote, i + 1);
+        const size_t valueEnd = Find(buffer, quote, i + 1);
         if (valueEnd == std::string_view::npos) {
             return at;
         }
@@ -248,7 +258,7 @@ size_t SheetScanner::StartTag(std::string_view buffer, size_t at) {
 }
 
 size_t SheetScanner::EndTag(std::string_view buffer, size_t at) {
-    const size_t close = buffer.find('>', at + 2);
+    const size_t close = Find(buffer, '>', at + 2);
     if (close == std::string_view::npos) {
         return at;
     }
@@ -342,7 +352,7 @@ void SheetScanner::TextOf(std::string_view text, bool literal) {
 }
 
 std::string_view SheetScanner::Decoded(std::string_view text, std::string& scratch) {
-    if (text.find_first_of("&\r") == std::string_view::npos) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '&' || c == '\r'; })) {
         return text;
     }
     scratch.clear();
