@@ -62,7 +62,7 @@ private:
     const CellStyles& styles_;
     DateSystem system_;
     const Workbook::RowCallback& row_;
-    const std::filesystem::path& fileName_;
+    std::filesystem::path fileName_;
 
     int rowNumber_ = 0;
     int lastColumn_ = -1;

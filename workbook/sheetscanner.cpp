@@ -228,13 +228,13 @@ size_t SheetScanner::StartTag(std::string_view buffer, size_t at) {
         }
         const std::string_view value = buffer.substr(i + 1, valueEnd - i - 1);
         i = valueEnd + 1;
+        // A cell's attributes have no prefix, as SheetReader reads them.
         if (wanted) {
-            const std::string_view attributeName = LocalPart(attribute);
-            if (attributeName == "r") {
+            if (attribute == "r") {
                 attributes.reference = Decoded(value, attributeScratch_[0]);
-            } else if (attributeName == "t") {
+            } else if (attribute == "t") {
                 attributes.type = Decoded(value, attributeScratch_[1]);
-            } else if (attributeName == "s") {
+            } else if (attribute == "s") {
                 attributes.style = Decoded(value, attributeScratch_[2]);
             }
         }

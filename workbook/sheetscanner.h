@@ -44,7 +44,7 @@ private:
 
     SheetRows& rows_;
     std::string partName_;
-    const std::filesystem::path& fileName_;
+    std::filesystem::path fileName_;
     bool started_ = false;
     bool rootSeen_ = false;
     std::string pending_;

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/ziparchive.h"
 #include "workbook/sheetreader.h"
 #include "workbook/sheetrows.h"
 #include "workbook/workbook.h"
-#include "workbook/zipreader.h"
+#include "workbook/xmlstream.h"
 
 namespace staffmerge {
 namespace {
@@ -34,20 +33,17 @@ public:
     std::string shown;
 };
 
-// What expat makes of `xml`, or the message it refuses it with.
+// What expat makes of `xml`, or "refused".
 std::string ByExpat(const std::string& xml) {
-    testsupport::ZipEntry entry;
-    entry.name = kPartName;
-    entry.content = xml;
-    const std::string archive = testsupport::ZipArchiveOf({entry});
-    ZipReader zip(archive, kFileName);
     RowsSeen seen;
     const Workbook::RowCallback callback = seen.Callback();
     const CellStyles styles;
     SheetRows rows(styles, DateSystem::k1900, callback, kFileName);
     SheetReader reader(rows);
+    XmlParser parser(reader, kPartName, kFileName);
     try {
-        ParseXmlPart(zip, kPartName, reader);
+        parser.Feed(xml);
+        parser.Finish();
     } catch (const WorkbookError&) {
         return "refused";
     }
@@ -104,6 +100,7 @@ TEST(SheetScanner, ReadsTheCellsExpatReads) {
               R"(<c r="D1" t="inlineStr"><is><r><t>Ri</t></r><r><t>ch</t></r><rPh><t>x</t>)"
               R"(</rPh></is></c></row><row r="4"/>)"),
         Sheet(R"(<row><c r="C1"><v>3</v></c><c r="A1"><v>1</v></c><c r="C1"><v>4</v></c></row>)"),
+        Sheet(R"(<row><c r="B1" xmlns:r="urn:x" x:t="s" s="0"><v>16</v></c></row>)"),
         Sheet(manyRows),
     };
     for (const std::string& xml : documents) {

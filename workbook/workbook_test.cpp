@@ -138,6 +138,8 @@ TEST(Workbook, CellsArePlacedByTheirReference) {
         {R"(<row r="1"><c r="A1" s="3"/><c r="B1"><v>2</v></c></row><row r="2"><c r="A2"/>)"
          R"(</row><row r="3"/>)",
          "1: B=2\n"},
+        // Only an attribute without a prefix is the cell's: xmlns:r declares a namespace.
+        {R"(<row r="1"><c r="B1" xmlns:r="urn:x" x:t="s"><v>16</v></c></row>)", "1: B=16\n"},
         {R"(<row r="1"><c r="XFD1"><v>1</v></c><c r="AA1"><v>2</v></c></row>)", "1: AA=2 XFD=1\n"},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "texts/translated.h"
 
@@ -50,10 +51,6 @@ void XMLCALL OnText(void* data, const XML_Char* text, int length) {
     }
 }
 
-struct ParserDeleter {
-    void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
-};
-
 }  // namespace
 
 std::string_view LocalName(const char* name) {
@@ -70,37 +67,58 @@ std::string_view Attribute(const char** attributes, std::string_view name) {
     return {};
 }
 
-void ParseXmlPart(ZipReader& zip, std::string_view partName, XmlHandler& handler) {
-    const std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreate(nullptr));
-    if (!parser) {
+struct XmlParser::State {
+    XML_Parser parser;
+    ParseState callbacks;
+};
+
+XmlParser::XmlParser(XmlHandler& handler, std::string_view partName,
+                     const std::filesystem::path& fileName)
+    : partName_(partName), fileName_(fileName) {
+    state_ = std::make_unique<State>(State{nullptr, {nullptr, handler, nullptr}});
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (parser == nullptr) {
         throw std::bad_alloc();
     }
-    ParseState state{parser.get(), handler, nullptr};
-    XML_SetUserData(parser.get(), &state);
-    XML_SetElementHandler(parser.get(), OnStart, OnEnd);
-    XML_SetCharacterDataHandler(parser.get(), OnText);
+    state_->parser = parser;
+    state_->callbacks.parser = parser;
+    XML_SetUserData(parser, &state_->callbacks);
+    XML_SetElementHandler(parser, OnStart, OnEnd);
+    XML_SetCharacterDataHandler(parser, OnText);
     // No external DTD or entity is ever fetched: expat loads none unless told to.
-    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+    XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+}
 
-    const auto failOnError = [&](XML_Status status) {
-        if (state.failure) {
-            std::rethrow_exception(state.failure);
-        }
-        if (status == XML_STATUS_ERROR) {
-            throw DamagedWorkbookError(
-                zip.FileName(),
-                WithArguments(
-                    Translated("Workbook", "Teil %1, Zeile %2: %3"),
-                    {Quoted(partName), std::to_string(XML_GetCurrentLineNumber(parser.get())),
-                     XML_ErrorString(XML_GetErrorCode(parser.get()))}));
-        }
-    };
-    zip.Inflate(partName, [&](std::string_view chunk) {
-        // A chunk is at most ZipReader::kChunkBytes, far below what an int holds.
-        failOnError(
-            XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), XML_FALSE));
-    });
-    failOnError(XML_Parse(parser.get(), nullptr, 0, XML_TRUE));
+XmlParser::~XmlParser() {
+    XML_ParserFree(state_->parser);
+}
+
+void XmlParser::Feed(std::string_view chunk) {
+    // A chunk is at most ZipReader::kChunkBytes, far below what an int holds.
+    Check(XML_Parse(state_->parser, chunk.data(), static_cast<int>(chunk.size()), XML_FALSE));
+}
+
+void XmlParser::Finish() {
+    Check(XML_Parse(state_->parser, nullptr, 0, XML_TRUE));
+}
+
+void XmlParser::Check(int status) {
+    if (state_->callbacks.failure) {
+        std::rethrow_exception(std::exchange(state_->callbacks.failure, nullptr));
+    }
+    if (status == XML_STATUS_ERROR) {
+        throw DamagedWorkbookError(
+            fileName_, WithArguments(Translated("Workbook", "Teil %1, Zeile %2: %3"),
+                                     {Quoted(partName_),
+                                      std::to_string(XML_GetCurrentLineNumber(state_->parser)),
+                                      XML_ErrorString(XML_GetErrorCode(state_->parser))}));
+    }
+}
+
+void ParseXmlPart(ZipReader& zip, std::string_view partName, XmlHandler& handler) {
+    XmlParser parser(handler, partName, zip.FileName());
+    zip.Inflate(partName, [&parser](std::string_view chunk) { parser.Feed(chunk); });
+    parser.Finish();
 }
 
 }  // namespace staffmerge

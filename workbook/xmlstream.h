@@ -1,6 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "workbook/zipreader.h"
@@ -23,10 +26,32 @@ public:
 // The local name of an element or attribute ("r:id" is "id").
 [[nodiscard]] std::string_view LocalName(const char* name);
 
-// Inflates `partName` and parses it chunk by chunk as it comes, never whole. Throws WorkbookError
-// for XML expat cannot read; an exception a handler throws reaches the caller as it was (expat
-// is stopped first, since nothing may unwind through its C frames). External entities are never
-// loaded, and expat's own bound on entity expansion stays on.
+// Expat over one part, fed as it is inflated. Throws WorkbookError for XML expat cannot read; an
+// exception a handler throws reaches the caller as it was (expat is stopped first, since nothing
+// may unwind through its C frames). External entities are never loaded, and expat's own bound on
+// entity expansion stays on.
+class XmlParser {
+public:
+    XmlParser(XmlHandler& handler, std::string_view partName,
+              const std::filesystem::path& fileName);
+    ~XmlParser();
+    XmlParser(const XmlParser&) = delete;
+    XmlParser& operator=(const XmlParser&) = delete;
+
+    void Feed(std::string_view chunk);
+    // The part has ended.
+    void Finish();
+
+private:
+    void Check(int status);
+
+    struct State;
+    std::unique_ptr<State> state_;
+    std::string partName_;
+    std::filesystem::path fileName_;
+};
+
+// Inflates `partName` and parses it with an XmlParser chunk by chunk as it comes, never whole.
 void ParseXmlPart(ZipReader& zip, std::string_view partName, XmlHandler& handler);
 
 }  // namespace staffmerge
