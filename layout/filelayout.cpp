@@ -159,27 +159,52 @@ void ThrowForNamedColumnsNotFound(const std::vector<RoleColumn>& roles, InputFil
 
 namespace {
 
-FileLayout LayoutOfHeader(std::string_view text, InputFile input, int tableColumns,
-                          const ColumnRules& rules, const std::filesystem::path& fileName) {
-    FileLayout layout;
-    const size_t markSize = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    std::string_view header = LineAt(text, markSize);
+// Where a file's header was found, and what else its layout is decided on.
+struct FoundHeader {
+    HeaderReading reading;
+    // Bytes before the header line (a type line) and of the byte-order mark: a text's only.
     size_t headerStart = 0;
-    const size_t next = NextLineStart(text, markSize);
-    HeaderReading reading = ReadingOf(text, markSize, input, rules);
+    size_t markSize = 0;
+    int headerLine = 1;
+    std::vector<std::string> firstLines;
+    // A sheet's header row: its cells are the names, no separator cut them, and the line of one
+    // field says nothing of how its rows are cut.
+    bool ofCells = false;
+};
+
+FoundHeader HeaderOfText(std::string_view text, InputFile input, const ColumnRules& rules) {
+    FoundHeader found;
+    found.markSize = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const std::string_view header = LineAt(text, found.markSize);
+    const size_t next = NextLineStart(text, found.markSize);
+    found.reading = ReadingOf(text, found.markSize, input, rules);
     if (header.starts_with(kTypeLine)) {
         // The type line is PowerShell's only when a header follows it; otherwise it is the
         // header row, as the first line of a file always is.
         HeaderReading below = ReadingOf(text, next, input, rules);
         if (NamesAnyRole(below.roles)) {
-            headerStart = next;
-            header = LineAt(text, next);
-            reading = std::move(below);
+            found.headerStart = next;
+            found.reading = std::move(below);
         }
     }
-    layout.headerNames = reading.names.shown;
+    found.headerLine = found.headerStart > 0 ? 2 : 1;
+    found.firstLines = FirstLinesOf(text, std::max(found.headerStart, found.markSize));
+    return found;
+}
 
-    layout.firstLines = FirstLinesOf(text, std::max(headerStart, markSize));
+// The one decision of a layout, for a text's header line and a sheet's header row alike.
+FileLayout LayoutOfHeader(FoundHeader found, InputFile input, int tableColumns,
+                          const ColumnRules& rules, const std::filesystem::path& fileName) {
+    FileLayout layout;
+    HeaderReading& reading = found.reading;
+    layout.headerNames = reading.names.shown;
+    layout.firstLines = std::move(found.firstLines);
+    layout.fromSheet = found.ofCells;
+    if (found.ofCells) {
+        // A sheet's rows are counted from its header row whichever way its columns are taken.
+        layout.headerLine = found.headerLine;
+        layout.lines = RecordLines(layout.headerLine);
+    }
     if (rules.rule == ColumnRule::kByPosition) {
         // Asked for, the fixed layout is taken as it stands: cut at ';', every line a row.
         const RoleColumn& logon = reading.roles.front();
@@ -197,19 +222,19 @@ FileLayout LayoutOfHeader(std::string_view text, InputFile input, int tableColum
     ThrowForNamedColumnsNotFound(reading.roles, input, rules, fileName);
     const bool namedOnCommandLine =
         std::any_of(reading.roles.begin(), reading.roles.end(),
-                    [](const RoleColumn& found) { return found.namedOnCommandLine; });
+                    [](const RoleColumn& role) { return role.namedOnCommandLine; });
     layout.separator = reading.separator;
-    layout.headerStart = headerStart;
-    layout.headerLine = headerStart > 0 ? 2 : 1;
+    layout.headerStart = found.headerStart;
+    layout.headerLine = found.headerLine;
     layout.byName = rules.rule == ColumnRule::kByName || namedOnCommandLine || MovesAFile(reading);
     layout.lines = RecordLines(layout.headerLine);
-    layout.quotedAsWritten = layout.byName || layout.separator != kSeparator;
+    layout.quotedAsWritten = !found.ofCells && (layout.byName || layout.separator != kSeparator);
     if (layout.quotedAsWritten) {
         // The mark is no part of the header's first name, nor of the header row.
-        layout.headerStart = std::max(layout.headerStart, markSize);
+        layout.headerStart = std::max(layout.headerStart, found.markSize);
     }
     if (!layout.byName) {
-        if (layout.separator == kSeparator) {
+        if (layout.separator == kSeparator && !found.ofCells) {
             if (std::optional<std::string> remark = RemarkOnLinesOfOneField(layout.firstLines)) {
                 layout.remarks.push_back(std::move(*remark));
             }
@@ -223,21 +248,39 @@ FileLayout LayoutOfHeader(std::string_view text, InputFile input, int tableColum
     return layout;
 }
 
-}  // namespace
-
-FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
-                    const ColumnRules& rules, const std::filesystem::path& fileName) {
-    FileLayout layout = LayoutOfHeader(text, input, tableColumns, rules, fileName);
+// By position the list has its three fields and nothing more: the columns beside them in the
+// table are only ever a list's read by name.
+FileLayout WithEmployeeListPlaces(FileLayout layout, InputFile input, int tableColumns) {
     if (!layout.byName && input == InputFile::kEmployeeList &&
         tableColumns > columns::kEmployeeColumns) {
-        // By position the list has its three fields and nothing more: the columns beside them in
-        // the table are only ever a list's read by name.
         layout.fileColumnOf.assign(static_cast<size_t>(tableColumns), -1);
         for (int column = 0; column < columns::kEmployeeColumns; ++column) {
             layout.fileColumnOf[static_cast<size_t>(column)] = column;
         }
     }
     return layout;
+}
+
+}  // namespace
+
+FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
+                    const ColumnRules& rules, const std::filesystem::path& fileName) {
+    return WithEmployeeListPlaces(
+        LayoutOfHeader(HeaderOfText(text, input, rules), input, tableColumns, rules, fileName),
+        input, tableColumns);
+}
+
+FileLayout LayoutOfCells(std::span<const std::string_view> headerCells, int headerRow,
+                         InputFile input, int tableColumns, const ColumnRules& rules,
+                         const std::filesystem::path& fileName) {
+    FoundHeader found;
+    found.reading = ReadingAt(HeaderNamesOf(headerCells), kSeparator, input, rules);
+    found.headerLine = headerRow;
+    found.ofCells = true;
+    AddLineOfCells(found.firstLines, headerCells);
+    return WithEmployeeListPlaces(
+        LayoutOfHeader(std::move(found), input, tableColumns, rules, fileName), input,
+        tableColumns);
 }
 
 bool NamesAKey(const FileLayout& layout) {
@@ -253,6 +296,9 @@ std::string DescribedColumn(const HeaderColumn& column) {
 
 std::vector<std::string> LayoutNotices(const FileLayout& layout) {
     std::vector<std::string> notices;
+    if (!layout.sheetNotice.empty()) {
+        notices.push_back(layout.sheetNotice);
+    }
     for (const RoleColumn& found : layout.roles) {
         if (!found.role->merged) {
             continue;

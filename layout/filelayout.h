@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,8 +81,12 @@ struct FileLayout {
     // What else the user should know of how the file was read, one line each.
     std::vector<std::string> remarks;
     // The header line and the first rows as the file has them (FirstLinesOf), for saying why a
-    // merge found nobody.
+    // merge found nobody; a sheet's rows as lines of their cells (AddLineOfCells).
     std::vector<std::string> firstLines;
+    // Read from a workbook's sheet: its cells are the fields, and no separator cut them.
+    bool fromSheet = false;
+    // Which sheet was read, said when the workbook has more than one; the first of the notices.
+    std::string sheetNotice;
 };
 
 // A column named on the command line that the file's header does not have.
@@ -102,6 +107,14 @@ public:
 // lacks.
 [[nodiscard]] FileLayout LayoutOf(std::string_view text, InputFile input, int tableColumns,
                                   const ColumnRules& rules, const std::filesystem::path& fileName);
+
+// The layout of a workbook's sheet whose header row, sheet row `headerRow`, holds `headerCells`
+// (from column A on, a column without a value empty): the same decision as for a text's header
+// line read at ';' (LayoutOf), without the type line, the other separators and the remark on
+// lines of one field, which only a text can have.
+[[nodiscard]] FileLayout LayoutOfCells(std::span<const std::string_view> headerCells, int headerRow,
+                                       InputFile input, int tableColumns, const ColumnRules& rules,
+                                       const std::filesystem::path& fileName);
 
 // Whether an employee list read by name names a personnel number or an e-mail address: where it
 // names no logon column, it is joined on that, and its missing logon column is no news.

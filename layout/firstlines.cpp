@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "texttools/fileformat.h"
 #include "texttools/linereader.h"
 
 namespace staffmerge {
@@ -32,6 +33,42 @@ std::vector<std::string> FirstLinesOf(std::string_view text, size_t start) {
         lines.emplace_back(line);
     }
     return lines;
+}
+
+void AddLineOfCells(std::vector<std::string>& lines, std::span<const std::string_view> cells) {
+    if (lines.size() > kFirstRows) {
+        return;
+    }
+    std::string line;
+    for (size_t column = 0; column < cells.size(); ++column) {
+        const std::string_view cell = cells[column];
+        if (column > 0) {
+            line += kSeparator;
+        }
+        static constexpr char kQuotedWhenHeld[] = {kSeparator, kQuote, '\0'};
+        if (cell.find_first_of(kQuotedWhenHeld) == std::string_view::npos) {
+            line += cell;
+            continue;
+        }
+        line += kQuote;
+        for (const char c : cell) {
+            line += c;
+            if (c == kQuote) {
+                line += kQuote;
+            }
+        }
+        line += kQuote;
+    }
+    size_t bytes = 0;
+    for (const std::string& earlier : lines) {
+        bytes += earlier.size() + 1;
+    }
+    if (lines.empty()) {
+        line.resize(std::min(line.size(), kMostBytes));
+    } else if (bytes + line.size() + 1 > kMostBytes) {
+        return;
+    }
+    lines.push_back(std::move(line));
 }
 
 }  // namespace staffmerge

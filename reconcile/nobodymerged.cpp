@@ -216,7 +216,8 @@ std::optional<std::string> WhyNobodyMerged(const ExplainedInput& employeeList,
         }
     }
     for (const Side& side : {directory, employees}) {
-        if (side.file.layout.separator != kSeparator) {
+        // A sheet's cells are the fields: no separator could have been missed.
+        if (side.file.layout.separator != kSeparator || side.file.layout.fromSheet) {
             continue;
         }
         if (const char separator = SeparatorOfLinesOfOneField(side.file.layout.firstLines)) {
