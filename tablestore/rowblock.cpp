@@ -23,6 +23,21 @@ RowBlock::RowBlock(ByteBuffer bytes, int columns, size_t expectedRows)
     chunks_.push_back(Chunk{0, 0});
 }
 
+RowBlock::RowBlock(ByteBuffer bytes, int columns, PodArray<CellSpan> cells)
+    : bytes_(std::move(bytes)), columns_(CheckedColumns(columns)), spans_(std::move(cells)) {
+    if (bytes_.Size() > kMaxBytesForSetRow || spans_.Size() % static_cast<size_t>(columns_) != 0) {
+        throw std::invalid_argument("RowBlock of spans that cannot be its rows");
+    }
+    for (size_t span = 0; span < spans_.Size(); ++span) {
+        const CellSpan cell = spans_[span];
+        if (size_t{cell.offset} + cell.length > bytes_.Size()) {
+            throw std::invalid_argument("RowBlock of a span beyond its bytes");
+        }
+    }
+    rows_ = static_cast<int>(spans_.Size() / static_cast<size_t>(columns_));
+    chunks_.push_back(Chunk{0, 0});
+}
+
 void RowBlock::AddRow(std::string_view line, std::span<const std::string_view> cells) {
     if (cells.size() != static_cast<size_t>(columns_)) {
         throw std::invalid_argument("RowBlock::AddRow with the wrong number of cells");

@@ -15,8 +15,18 @@ namespace staffmerge {
 // cell as an offset and a length into it, eight bytes a cell and no object of its own.
 class RowBlock {
 public:
+    // Where a cell lies in the block's bytes.
+    struct CellSpan {
+        uint32_t offset;  // from the start of the span's chunk
+        uint32_t length;
+    };
+
     // `expectedRows` only sizes the storage once; more rows may still be added.
     RowBlock(ByteBuffer bytes, int columns, size_t expectedRows);
+    // A block whose rows were laid out by their reader, their cells anywhere in `bytes` (a
+    // workbook's shared strings are used by many cells): `cells` holds `columns` spans a row, row
+    // after row, each within the bytes, which are no more than kMaxBytesForSetRow.
+    RowBlock(ByteBuffer bytes, int columns, PodArray<CellSpan> cells);
 
     // A line no longer than this can be added.
     static constexpr size_t kMaxLineLength = UINT32_MAX;
@@ -50,10 +60,7 @@ private:
 
     static constexpr size_t kCacheLine = 64;
 
-    struct Span {
-        uint32_t offset;  // from the start of the span's chunk
-        uint32_t length;
-    };
+    using Span = CellSpan;
     // Offsets are 32 bits wide, so a buffer beyond 4 GiB is cut into chunks of rows, each with a
     // base of its own.
     struct Chunk {
