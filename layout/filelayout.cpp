@@ -283,6 +283,13 @@ FileLayout LayoutOfCells(std::span<const std::string_view> headerCells, int head
         tableColumns);
 }
 
+const NamedSheet* NamedSheetFor(const ColumnRules& rules, InputFile input) {
+    const auto named =
+        std::find_if(rules.sheets.begin(), rules.sheets.end(),
+                     [input](const NamedSheet& sheet) { return sheet.input == input; });
+    return named == rules.sheets.end() ? nullptr : &*named;
+}
+
 bool NamesAKey(const FileLayout& layout) {
     const bool employeeList =
         !layout.roles.empty() && layout.roles.front().role->column == columns::kLogon;

@@ -31,12 +31,23 @@ struct NamedColumn {
     std::string headerName;
 };
 
+// The sheet of a workbook that the user names for an input, instead of its first visible one.
+struct NamedSheet {
+    InputFile input;
+    std::string name;  // UTF-8
+};
+
 struct ColumnRules {
     ColumnRule rule = ColumnRule::kAuto;
     // A file with a named column is read by name. One for a role at most: the call's options
     // keep the later of two (ParseBatchArguments), and the layout takes the one it finds.
     std::vector<NamedColumn> named;
+    // One for an input at most, as with the named columns.
+    std::vector<NamedSheet> sheets;
 };
+
+// The sheet `rules` name for `input`, or null.
+[[nodiscard]] const NamedSheet* NamedSheetFor(const ColumnRules& rules, InputFile input);
 
 // A column of the file, counted from 0, under the name its header gives it.
 struct HeaderColumn {
@@ -87,6 +98,9 @@ struct FileLayout {
     bool fromSheet = false;
     // Which sheet was read, said when the workbook has more than one; the first of the notices.
     std::string sheetNotice;
+    // A text that is no UTF-8, converted to it because the other input is a workbook: its cells
+    // and header names are UTF-8 now (ConvertToUtf8).
+    bool convertedToUtf8 = false;
 };
 
 // A column named on the command line that the file's header does not have.

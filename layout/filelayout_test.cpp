@@ -130,10 +130,10 @@ TEST(LayoutOf, KeepsFilesInTheFixedLayoutWhateverTheirFirstLineLooksLike) {
 
 TEST(LayoutOf, FindsTheColumnsTheToolsName) {
     const std::string bom = "\xEF\xBB\xBF";
-    const ColumnRules byPosition{ColumnRule::kByPosition, {}};
-    const ColumnRules byName{ColumnRule::kByName, {}};
-    const ColumnRules upnAsLogon{ColumnRule::kAuto,
-                                 {{InputFile::kDirectoryExport, "logon", "User Principal Name"}}};
+    const ColumnRules byPosition{ColumnRule::kByPosition, {}, {}};
+    const ColumnRules byName{ColumnRule::kByName, {}, {}};
+    const ColumnRules upnAsLogon{
+        ColumnRule::kAuto, {{InputFile::kDirectoryExport, "logon", "User Principal Name"}}, {}};
     const std::string powerShell =
         R"("SamAccountName","Department","Title","Manager","OfficePhone","MobilePhone",)"
         R"("EmailAddress")";
@@ -391,7 +391,7 @@ TEST(LayoutOf, FindsTheColumnsTheToolsName) {
 }
 
 TEST(LayoutOf, RefusesAColumnNamedForARoleThatTheHeaderLacks) {
-    const ColumnRules rules{ColumnRule::kAuto, {{InputFile::kEmployeeList, "logon", "UPN"}}};
+    const ColumnRules rules{ColumnRule::kAuto, {{InputFile::kEmployeeList, "logon", "UPN"}}, {}};
     try {
         (void)LayoutOf("Firma;Name;Logon\r\n", InputFile::kEmployeeList, 3, rules, "liste.csv");
         FAIL() << "no error";
@@ -411,7 +411,8 @@ TEST(LayoutOf, FindsAColumnNamedInUtf8InAWindows1252Header) {
     }
 #endif
     const ColumnRules rules{ColumnRule::kAuto,
-                            {{InputFile::kDirectoryExport, "telephone", "Telefon geschäftlich"}}};
+                            {{InputFile::kDirectoryExport, "telephone", "Telefon geschäftlich"}},
+                            {}};
     for (const std::string header : {"sAMAccountName;Telefon gesch\xE4"
                                      "ftlich\r\n",
                                      "sAMAccountName;Telefon geschäftlich\r\n"}) {

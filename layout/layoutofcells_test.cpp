@@ -65,12 +65,12 @@ TEST(LayoutOfCells, DecidesAsTheSameHeaderLineDoes) {
         {"a column named for the logon",
          {"Firma", "Name", "Konto"},
          InputFile::kEmployeeList,
-         {ColumnRule::kAuto, {{InputFile::kEmployeeList, "logon", "Konto"}}},
+         {ColumnRule::kAuto, {{InputFile::kEmployeeList, "logon", "Konto"}}, {}},
          true},
         {"by position on request, though the header names the logon elsewhere",
          {"SamAccountName", "Department", "Title", "Manager", "telephoneNumber", "mobile", "mail"},
          InputFile::kDirectoryExport,
-         {ColumnRule::kByPosition, {}},
+         {ColumnRule::kByPosition, {}, {}},
          false},
     };
     for (const auto& c : cases) {
@@ -123,8 +123,8 @@ TEST(LayoutOfCells, TakesEachCellAsOneNameWhateverItHolds) {
 TEST(LayoutOfCells, CountsRowsFromTheSheetsHeaderRow) {
     for (const ColumnRule rule :
          {ColumnRule::kAuto, ColumnRule::kByName, ColumnRule::kByPosition}) {
-        const FileLayout layout =
-            CellsLayout({"Firma", "Name", "Anmeldename"}, InputFile::kEmployeeList, {rule, {}}, 4);
+        const FileLayout layout = CellsLayout({"Firma", "Name", "Anmeldename"},
+                                              InputFile::kEmployeeList, {rule, {}, {}}, 4);
         EXPECT_EQ(layout.headerLine, 4);
         EXPECT_EQ(layout.lines.LineOf(0), 4);
         EXPECT_EQ(layout.lines.LineOf(3), 7);
@@ -132,7 +132,7 @@ TEST(LayoutOfCells, CountsRowsFromTheSheetsHeaderRow) {
 }
 
 TEST(LayoutOfCells, RefusesAColumnNamedForARoleThatTheHeaderLacks) {
-    const ColumnRules rules{ColumnRule::kAuto, {{InputFile::kEmployeeList, "logon", "UPN"}}};
+    const ColumnRules rules{ColumnRule::kAuto, {{InputFile::kEmployeeList, "logon", "UPN"}}, {}};
     try {
         (void)CellsLayout({"Firma", "Name", "Logon"}, InputFile::kEmployeeList, rules);
         FAIL() << "no error";

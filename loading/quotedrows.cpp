@@ -14,25 +14,6 @@
 namespace staffmerge {
 namespace {
 
-// Files are written with ';' between fields and quotes that are never escaped: a field that
-// holds a quote followed by ';' would end there when the file is read back, and the line would
-// have a field too many. A file read as its tool wrote it may hold one (a doubled quote before a
-// ';' in a quoted value, or a quote before a ';' in a field cut at tabs or commas). It is refused
-// at Read, before anything is written, rather than written into a broken line.
-void RefuseCellsTheWrittenFilesCannotHold(std::span<const std::string_view> cells, int line,
-                                          const std::filesystem::path& fileName) {
-    static constexpr char kQuoteThenSeparator[] = {kQuote, kSeparator, '\0'};
-    for (const std::string_view cell : cells) {
-        if (cell.find(kQuoteThenSeparator) != std::string_view::npos) {
-            throw Error(fileName,
-                        WithArguments(Translated("Loading",
-                                                 "Zeile %1: ein Feld enthält %2, das "
-                                                 "sich im Ergebnis nicht schreiben lässt"),
-                                      {std::to_string(line), kQuoteThenSeparator}));
-        }
-    }
-}
-
 std::string ColumnOfHeader(const FileLayout& layout, int column) {
     const auto at = static_cast<size_t>(column);
     return DescribedColumn(
@@ -41,9 +22,7 @@ std::string ColumnOfHeader(const FileLayout& layout, int column) {
 
 void RemarkOnColumns(const CsvReader& reader, FileLayout& layout) {
     for (const CsvColumnNote& note : reader.LineBreakColumns()) {
-        layout.remarks.push_back(
-            WithArguments(Translated("Loading", "Zeilenumbrüche in %1 als Leerzeichen gelesen"),
-                          {ColumnOfHeader(layout, note.column)}));
+        layout.remarks.push_back(LineBreaksRemark(layout, note.column));
     }
     for (const CsvColumnNote& note : reader.StrayQuoteColumns()) {
         const std::string line = std::to_string(layout.headerLine + note.firstLine);
@@ -82,6 +61,30 @@ std::string_view ComposedName(std::span<const std::string_view> fields,
 }
 
 }  // namespace
+
+// Files are written with ';' between fields and quotes that are never escaped: a field that
+// holds a quote followed by ';' would end there when the file is read back, and the line would
+// have a field too many. A file read as its tool wrote it may hold one (a doubled quote before a
+// ';' in a quoted value, or a quote before a ';' in a field cut at tabs or commas). It is refused
+// at Read, before anything is written, rather than written into a broken line.
+void RefuseCellsTheWrittenFilesCannotHold(std::span<const std::string_view> cells, int line,
+                                          const std::filesystem::path& fileName) {
+    static constexpr char kQuoteThenSeparator[] = {kQuote, kSeparator, '\0'};
+    for (const std::string_view cell : cells) {
+        if (cell.find(kQuoteThenSeparator) != std::string_view::npos) {
+            throw Error(fileName,
+                        WithArguments(Translated("Loading",
+                                                 "Zeile %1: ein Feld enthält %2, das "
+                                                 "sich im Ergebnis nicht schreiben lässt"),
+                                      {std::to_string(line), kQuoteThenSeparator}));
+        }
+    }
+}
+
+std::string LineBreaksRemark(const FileLayout& layout, int column) {
+    return WithArguments(Translated("Loading", "Zeilenumbrüche in %1 als Leerzeichen gelesen"),
+                         {ColumnOfHeader(layout, column)});
+}
 
 RowBlock ReadQuotedRows(SourceText text, int columns, FileLayout& layout,
                         const std::filesystem::path& fileName) {

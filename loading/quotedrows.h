@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "layout/filelayout.h"
 #include "loading/tableloader.h"
@@ -16,5 +19,15 @@ namespace staffmerge {
 // first such line: no file this program writes could hold that field.
 [[nodiscard]] RowBlock ReadQuotedRows(SourceText text, int columns, FileLayout& layout,
                                       const std::filesystem::path& fileName);
+
+// Files are written with ';' between fields and quotes that are never escaped: a field that
+// holds a quote followed by ';' would end there when the file is read back. A row of `cells`
+// that holds one is an Error naming `fileName` and the row's `line`.
+void RefuseCellsTheWrittenFilesCannotHold(std::span<const std::string_view> cells, int line,
+                                          const std::filesystem::path& fileName);
+
+// "Zeilenumbrüche in Spalte 3 „Notiz“ als Leerzeichen gelesen": said once for each column of a
+// file whose values held line breaks.
+[[nodiscard]] std::string LineBreaksRemark(const FileLayout& layout, int column);
 
 }  // namespace staffmerge

@@ -28,8 +28,8 @@ struct Read {
 Read ReadByName(const std::string& bytes, InputFile input = InputFile::kEmployeeList) {
     const int columns =
         input == InputFile::kEmployeeList ? columns::kEmployeeColumns : columns::kDirectoryColumns;
-    FileLayout layout =
-        LayoutOf(bytes, input, columns, {.rule = ColumnRule::kByName, .named = {}}, "m.csv");
+    FileLayout layout = LayoutOf(bytes, input, columns,
+                                 {.rule = ColumnRule::kByName, .named = {}, .sheets = {}}, "m.csv");
     RowBlock rows =
         ReadQuotedRows(SourceTextOf(BufferOf(bytes), "m.csv"), columns, layout, "m.csv");
     return {std::move(layout), std::move(rows)};

@@ -7,6 +7,8 @@
 #include "loading/quotedrows.h"
 #include "loading/tableloader.h"
 #include "loading/typenamevalues.h"
+#include "loading/utf8rows.h"
+#include "loading/workbookrows.h"
 #include "texts/translated.h"
 #include "threads/workerthread.h"
 
@@ -46,7 +48,13 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
                         StringTable& directory, SystemCalls& calls, const TableChanged& changed,
                         const ColumnRules& rules) {
     ReadLayouts layouts;
-    auto put = [&](RowBlock rows, StringTable& table, FileLayout& layout) {
+    // A CSV file's rows are made UTF-8 when the other input is a workbook, whose text is: the
+    // merged file then holds one encoding.
+    auto put = [&](RowBlock rows, StringTable& table, FileLayout& layout, bool otherIsWorkbook,
+                   const std::filesystem::path& fileName) {
+        if (!layout.fromSheet && otherIsWorkbook) {
+            ConvertToUtf8(rows, layout, fileName);
+        }
         RemarkOnTypeNames(rows, layout);
         PutRowsIntoTable(std::move(rows), table);
         if (changed) {
@@ -54,16 +62,29 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
         }
     };
     SourceText employeeList = ReadSourceFile(employeeListFile, calls);
-    layouts.employeeList =
-        LayoutOfText(employeeList, InputFile::kEmployeeList, employees, rules, employeeListFile);
-    // The employee list is split while the export is read: the reading stays on this thread, in
-    // the same order of calls as one file after the other, and the outcome is the same too: an
-    // employee list that fails leaves both tables alone, a failing export only the directory.
+    RefuseWhatIsNoReadableWorkbook(employeeList, InputFile::kEmployeeList, rules, employeeListFile);
+    const bool employeeListIsText = employeeList.container == FileContainer::kText;
+    if (employeeListIsText) {
+        layouts.employeeList = LayoutOfText(employeeList, InputFile::kEmployeeList, employees,
+                                            rules, employeeListFile);
+    }
+    // The employee list is split, or its workbook read, while the export is read: the reading
+    // of files stays on this thread, in the same order of calls as one file after the other, and
+    // the outcome is the same too: an employee list that fails leaves both tables alone, a
+    // failing export only the directory.
     std::optional<RowBlock> employeeRows;
     std::exception_ptr exportFailure;
     std::optional<SourceText> directoryExport;
     {
         WorkerThread splitter([&] {
+            if (!employeeListIsText) {
+                SheetTable sheet =
+                    ReadWorkbookRows(std::move(employeeList), InputFile::kEmployeeList,
+                                     employees.ColumnCount(), rules, employeeListFile);
+                employeeRows.emplace(std::move(sheet.rows));
+                layouts.employeeList = std::move(sheet.layout);
+                return;
+            }
             const int pieces = 1;  // the other core reads the export meanwhile
             employeeRows.emplace(RowsOf(std::move(employeeList), employees, pieces,
                                         layouts.employeeList, employeeListFile));
@@ -75,16 +96,30 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
         }
         splitter.Wait();
     }
-    put(std::move(*employeeRows), employees, layouts.employeeList);
+    const bool exportIsWorkbook =
+        directoryExport && directoryExport->container == FileContainer::kZipArchive;
+    put(std::move(*employeeRows), employees, layouts.employeeList, exportIsWorkbook,
+        employeeListFile);
     if (exportFailure) {
         std::rethrow_exception(exportFailure);
+    }
+    RefuseWhatIsNoReadableWorkbook(*directoryExport, InputFile::kDirectoryExport, rules,
+                                   directoryExportFile);
+    if (exportIsWorkbook) {
+        SheetTable sheet =
+            ReadWorkbookRows(std::move(*directoryExport), InputFile::kDirectoryExport,
+                             directory.ColumnCount(), rules, directoryExportFile);
+        layouts.directoryExport = std::move(sheet.layout);
+        put(std::move(sheet.rows), directory, layouts.directoryExport, !employeeListIsText,
+            directoryExportFile);
+        return layouts;
     }
     layouts.directoryExport = LayoutOfText(*directoryExport, InputFile::kDirectoryExport, directory,
                                            rules, directoryExportFile);
     const int pieces = PiecesFor(directoryExport->size);
     put(RowsOf(std::move(*directoryExport), directory, pieces, layouts.directoryExport,
                directoryExportFile),
-        directory, layouts.directoryExport);
+        directory, layouts.directoryExport, !employeeListIsText, directoryExportFile);
     return layouts;
 }
 

@@ -59,6 +59,9 @@ std::optional<ForeignEncoding> ForeignEncodingOf(std::string_view start) {
     return std::nullopt;
 }
 
+// ContainerOf decides on so many first bytes.
+constexpr size_t kContainerSignatureSize = 8;
+
 LineCounter CounterForTables(size_t markEvery) {
     return LineCounter(StringTable::kMaxRows, RowBlock::kMaxLineLength, markEvery);
 }
@@ -169,27 +172,47 @@ void LeaveOutLinesBeforeHeader(std::vector<Piece>& cut, const FileLayout& layout
 SourceText ReadSourceFile(const std::filesystem::path& fileName, SystemCalls& calls,
                           size_t markEvery) {
     LineCounter counter = CounterForTables(markEvery);
+    std::optional<FileContainer> container;
     std::optional<ForeignEncoding> foreign;
-    bool markSeen = false;
     ByteBuffer bytes = ReadWholeFile(fileName, calls, [&](std::string_view read) {
-        // Judged on the first two bytes, as soon as they are there: a file refused for its
-        // encoding is read no further.
-        if (!markSeen && read.size() >= 2) {
-            markSeen = true;
-            foreign = ForeignEncodingOf(read);
+        // Judged on the first bytes, as soon as they are there: an archive's bytes are no lines,
+        // and a file refused for its encoding is read no further.
+        if (!container) {
+            if (read.size() < kContainerSignatureSize) {
+                return true;
+            }
+            container = ContainerOf(read.substr(0, kContainerSignatureSize));
+            foreign = *container == FileContainer::kText ? ForeignEncodingOf(read) : std::nullopt;
             if (foreign) {
                 return false;
             }
         }
-        return counter.Add(read);
+        return *container != FileContainer::kText || counter.Add(read);
     });
+    const std::string_view read(bytes.Data(), bytes.Size());
+    if (!container) {
+        // Fewer bytes than a container's signature: text, if in an encoding the tables hold.
+        container = FileContainer::kText;
+        foreign = ForeignEncodingOf(read);
+        (void)counter.Add(read);
+    }
     if (foreign) {
         throw EncodingError(*foreign, fileName);
+    }
+    if (*container != FileContainer::kText) {
+        return SourceTextOf(std::move(bytes), fileName, markEvery);
     }
     return CheckedText(counter, std::move(bytes), fileName);
 }
 
 SourceText SourceTextOf(ByteBuffer bytes, const std::filesystem::path& fileName, size_t markEvery) {
+    const FileContainer container = ContainerOf(
+        std::string_view(bytes.Data(), std::min(bytes.Size(), kContainerSignatureSize)));
+    if (container != FileContainer::kText) {
+        SourceText archive{std::move(bytes), 0, 0, markEvery, {}, container};
+        archive.size = archive.bytes.Size();
+        return archive;
+    }
     LineCounter counter = CounterForTables(markEvery);
     (void)counter.Add(std::string_view(bytes.Data(), bytes.Size()));
     return CheckedText(counter, std::move(bytes), fileName);

@@ -9,23 +9,28 @@
 #include "memory/bytebuffer.h"
 #include "tablestore/rowblock.h"
 #include "tablestore/stringtable.h"
+#include "workbook/workbook.h"
 
 namespace staffmerge {
 
 // A source file's bytes with its lines counted: the text is the first `size` bytes (a Ctrl-Z that
 // starts a line ends it) and holds `lines` lines, line k * markEvery starting at marks[k].
+// A file that its first bytes show to be an archive or a compound file holds no lines: its bytes
+// are all of it (`size`), and `lines` is 0.
 struct SourceText {
     ByteBuffer bytes;
     size_t size = 0;
     int lines = 0;
     size_t markEvery = 1;
     std::vector<size_t> marks;
+    FileContainer container = FileContainer::kText;
 };
 
 // Lines between the marks that SplitIntoRows may cut a text at.
 inline constexpr size_t kLinesPerMark = size_t{1} << 14;
 
-// Reads the file and counts its lines while reading. More lines than a table holds, or a line
+// Reads the file and, once its first bytes show it to be text (ContainerOf), counts its lines while
+// reading. More lines than a table holds, or a line
 // beyond 4 GiB, are an Error naming `fileName`, raised as soon as the bytes read show it: better
 // refused than silently cut short, and without reading the rest of a file that is far too large.
 // A file that starts with a UTF-16 byte-order mark is an EncodingError, raised after its first two
@@ -34,7 +39,8 @@ inline constexpr size_t kLinesPerMark = size_t{1} << 14;
                                         SystemCalls& calls = RealSystemCalls(),
                                         size_t markEvery = kLinesPerMark);
 
-// The same for bytes already in memory, without the check of their encoding.
+// The same for bytes already in memory, without the check of their encoding; an archive or a
+// compound file is told apart by its first bytes all the same.
 [[nodiscard]] SourceText SourceTextOf(ByteBuffer bytes, const std::filesystem::path& fileName,
                                       size_t markEvery = kLinesPerMark);
 

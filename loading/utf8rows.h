@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "layout/filelayout.h"
+#include "tablestore/rowblock.h"
+
+namespace staffmerge {
+
+// A workbook's text is Unicode, and so is the merged file of a workbook and a CSV file: when a
+// cell of `rows`, read from a CSV file, is no UTF-8, every cell is made UTF-8 by the rule the
+// grids show cells by (Utf8OfFileText: Windows-1252, on Windows the ANSI code page), and the
+// layout's header names too; the layout then says so, in a remark and in `convertedToUtf8`. Rows
+// all in UTF-8 stay as they are, byte for byte. Throws the Error naming `fileName` for cells that
+// would pass the block's bytes.
+void ConvertToUtf8(RowBlock& rows, FileLayout& layout, const std::filesystem::path& fileName);
+
+}  // namespace staffmerge
