@@ -11,6 +11,7 @@
 #include "errors/filename.h"
 #include "layout/columns.h"
 #include "loading/readcommand.h"
+#include "loading/workbookrows.h"
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
 #include "merge/joinkey.h"
@@ -79,6 +80,15 @@ void PrintHelp(std::ostream& out) {
         "schließenden, \"\" darin ist ein \", ein Zeilenumbruch darin gehört zum Wert;\n"
         "ein Anführungszeichen, das kein Feld schließt, gilt als Zeichen des Felds.\n"
         "Eine Datei im festen Aufbau wird wie immer Zeile für Zeile getrennt.\n"
+        "\n"
+        "MASTER und AD dürfen auch Arbeitsmappen (.xlsx) sein, erkannt am Inhalt, nicht\n"
+        "am Namen: gelesen wird ihr erstes sichtbares Blatt, jede Zelle, wie Excel sie\n"
+        "zeigt (Datumswerte als JJJJ-MM-TT), nach denselben Regeln; die erste Zeile mit\n"
+        "einem Wert ist die Kopfzeile, eine Zelle bleibt ein Feld, was sie auch enthält.\n"
+        "Ist die andere Datei eine CSV-Datei, die kein UTF-8 ist, wird sie als\n"
+        "Windows-1252 gelesen und in UTF-8 umgewandelt; ZIEL wird dann, wie bei zwei\n"
+        "Arbeitsmappen, in UTF-8 mit Byte-Order-Mark geschrieben. Eine .xls-, eine .ods-\n"
+        "und eine verschlüsselte Datei werden abgelehnt, mit 1.\n"
         "\n"
         "Jeder Mitarbeiter, dessen Anmeldenamen der Export hat, erhält eine Zeile: Firma,\n"
         "Name, Anmeldename und die sechs Kontaktfelder des ersten Eintrags des Exports\n"
@@ -152,6 +162,11 @@ void PrintHelp(std::ostream& out) {
         "                     telephone, mobile, mail, und nur angezeigt: displayname,\n"
         "                     enabled, employee-id, lastsignin. Ein NAME, den die\n"
         "                     Kopfzeile nicht hat, endet mit 2.\n"
+        "  --master-sheet=BLATT, --ad-sheet=BLATT\n"
+        "                     aus der Arbeitsmappe das Blatt BLATT lesen (gleich\n"
+        "                     geschrieben, sonst ohne Groß- und Kleinschreibung) statt\n"
+        "                     des ersten sichtbaren; ein Blatt, das sie nicht hat, und\n"
+        "                     eine Datei, die keine Arbeitsmappe ist, enden mit 2\n"
         "  -h, --help         diese Hilfe zeigen und beenden\n"
         "      --version      die Version zeigen und beenden\n"
         "ZIEL ist nie dieselbe Datei wie MASTER oder AD; ein Bericht wird nach ZIEL\n"
@@ -259,6 +274,7 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     std::vector<std::string> leaverNotices;
     std::optional<std::string> whyNobodyMerged;
     std::string keyNotice;
+    ByteOrderMark mark = ByteOrderMark::kNone;
     StandardStreamCalls streams(calls);
     try {
         const FilesOfTheRun run = FilesOf(options, streams);
@@ -277,7 +293,8 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
              .findNearMisses =
                  options.unmatchedReport.has_value() || options.summary ? FindNearMisses : nullptr,
              .key = key.columns});
-        WriteCommand(employees, directory, results, options.mergedFile, streams);
+        mark = MergedFileMarkOf(layouts.employeeList, layouts.directoryExport);
+        WriteCommand(employees, directory, results, options.mergedFile, streams, mark);
         whyNobodyMerged = WhyNobodyMerged(
             {ShownFileName(options.employeeList), employees, layouts.employeeList},
             {ShownFileName(options.directoryExport), directory, layouts.directoryExport}, results,
@@ -311,6 +328,9 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
         // The call named a column the file does not have: a wrong call, found when the header
         // was read, before anything was written.
         return RefuseCall(err, error.FileName() + ": " + error.Message());
+    } catch (const SheetNotFoundError& error) {
+        // A sheet the workbook lacks, or one named for a file that is none, likewise.
+        return RefuseCall(err, error.FileName() + ": " + error.Message());
     } catch (const SameFileError& error) {
         // By name it was a wrong call. Found only by the report's open, it is a failure of the
         // run: the merged file is written by then, and the call named different files.
@@ -333,6 +353,9 @@ int BatchMain(std::span<const std::filesystem::path> arguments, std::ostream& ou
     PrintLayoutNotices(said, options, layouts);
     if (!keyNotice.empty()) {
         said << keyNotice << '\n';
+    }
+    if (mark == ByteOrderMark::kUtf8) {
+        said << ShownFileName(options.mergedFile) << ": " << ByteOrderMarkNotice() << '\n';
     }
     for (const std::string& notice : leaverNotices) {
         said << ShownFileName(options.employeeList) << ": " << notice << '\n';

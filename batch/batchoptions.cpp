@@ -144,6 +144,17 @@ NamedColumn NamedColumnOf(const ColumnOption& option, const Native& value) {
     return NamedColumn{option.input, role, text.substr(equals + 1)};
 }
 
+constexpr std::array<ColumnOption, 2> kSheetOptions = {{
+    {"--master-sheet", InputFile::kEmployeeList},
+    {"--ad-sheet", InputFile::kDirectoryExport},
+}};
+
+// Given twice for one input, the later name counts.
+void AddNamedSheet(ColumnRules& rules, InputFile input, const Native& name) {
+    std::erase_if(rules.sheets, [input](const NamedSheet& known) { return known.input == input; });
+    rules.sheets.push_back(NamedSheet{input, ShownFileName(name)});
+}
+
 // Given twice for one role, the later name counts.
 void AddNamedColumn(ColumnRules& rules, NamedColumn column) {
     std::erase_if(rules.named, [&](const NamedColumn& known) {
@@ -254,6 +265,14 @@ BatchOptions ParseBatchArguments(std::span<const std::filesystem::path> argument
                     options.columns,
                     NamedColumnOf(column, OptionValue(column.name, value, arguments, next,
                                                       Translated("Batch", "ROLLE=NAME"))));
+                known = true;
+            }
+        }
+        for (const ColumnOption& sheet : kSheetOptions) {
+            if (EqualsAscii(nameText, sheet.name)) {
+                AddNamedSheet(options.columns, sheet.input,
+                              OptionValue(sheet.name, value, arguments, next,
+                                          Translated("Batch", "einen Blattnamen")));
                 known = true;
             }
         }

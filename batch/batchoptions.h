@@ -30,7 +30,8 @@ struct BatchOptions {
     bool allLeft = false;
     // --ignore-case: logon names compared without regard to case.
     bool ignoreCase = false;
-    // --columns, --master-column, --ad-column: where the columns the merge uses are found.
+    // --columns, --master-column, --ad-column: where the columns the merge uses are found;
+    // --master-sheet, --ad-sheet: which sheet of a workbook is read.
     ColumnRules columns;
     // --match: what the join compares; by the rule of ChooseJoinKey when not given.
     std::optional<MatchKey> match;

@@ -14,7 +14,24 @@ std::string DoneMessage() {
     return Translated("Merge", "Fertig");
 }
 
+ByteOrderMark MergedFileMarkOf(const FileLayout& employeeList, const FileLayout& directoryExport) {
+    const auto inUtf8 = [](const FileLayout& layout) {
+        return layout.fromSheet || layout.convertedToUtf8;
+    };
+    const bool aWorkbook = employeeList.fromSheet || directoryExport.fromSheet;
+    return aWorkbook && inUtf8(employeeList) && inUtf8(directoryExport) ? ByteOrderMark::kUtf8
+                                                                        : ByteOrderMark::kNone;
+}
+
+std::string ByteOrderMarkNotice() {
+    return Translated("Merge",
+                      "in UTF-8 mit Byte-Order-Mark geschrieben, damit Excel und Import-Csv es "
+                      "als UTF-8 lesen");
+}
+
 namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Records between asking for a directory row's cells and writing them.
 constexpr int kLookAhead = 8;
@@ -48,10 +65,13 @@ void AppendRecord(FileWriter& out, const StringTable& employees, int employee,
 
 void WriteCommand(const StringTable& employees, const StringTable& directory,
                   const JoinResults& join, const std::filesystem::path& mergedFile,
-                  SystemCalls& calls) {
+                  SystemCalls& calls, ByteOrderMark mark) {
     // Before the file is opened, so that nothing is written.
     ExpectJoinOf(join, employees, directory);
     FileWriter out(mergedFile, calls);
+    if (mark == ByteOrderMark::kUtf8) {
+        out.Append(kUtf8ByteOrderMark);
+    }
     AppendHeaderLine(out, columns::kMergedColumnNames);
     const int rowCount = employees.RowCount();
     for (int employee = 1; employee < rowCount; ++employee) {

@@ -29,7 +29,7 @@ QString DirectoryExportName() {
 }
 
 // "Export nach Spaltennamen, keine Spalte für Vorgesetzter, mehrfach benannt: Telefon"
-QString NoteOf(const QString& file, const FileLayout& layout) {
+QString ColumnsNoteOf(const QString& file, const FileLayout& layout) {
     if (!layout.byName) {
         // Read by position, a remark is all there is to say, and it says why nobody may merge.
         return layout.remarks.empty() ? QString()
@@ -60,6 +60,16 @@ QString NoteOf(const QString& file, const FileLayout& layout) {
                     .arg(twice.join(QStringLiteral(", ")));
     }
     return note;
+}
+
+// The sheet a workbook was read from, when it has several, before what is said of its columns.
+QString NoteOf(const QString& file, const FileLayout& layout) {
+    const QString columns = ColumnsNoteOf(file, layout);
+    if (layout.sheetNotice.empty()) {
+        return columns;
+    }
+    const QString sheet = file + QStringLiteral(": ") + FromUtf8(layout.sheetNotice);
+    return columns.isEmpty() ? sheet : sheet + QStringLiteral("    ") + columns;
 }
 
 }  // namespace

@@ -282,7 +282,8 @@ void MainWindow::OnWriteClicked() {
         run.Add(LabelOf(kEmployeeListLabel), FileName(employeeListEdit_));
         run.Add(LabelOf(kDirectoryExportLabel), FileName(directoryExportEdit_));
         run.AddMergedFile(LabelOf(kMergedFileLabel), mergedFile);
-        WriteCommand(employees_, directory_, *JoinOfTheTables(), mergedFile);
+        WriteCommand(employees_, directory_, *JoinOfTheTables(), mergedFile, RealSystemCalls(),
+                     MergedFileMarkOf(employeeLayout_, directoryLayout_));
     });
     if (written) {
         ShowMessageBox(QString::fromStdString(DoneMessage()));
