@@ -65,8 +65,12 @@ TEST(BashCompletion, OffersOptionsColumnRulesAndFiles) {
     } cases[] = {
         {{"--"},
          "--unmatched=\n--unclaimed=\n--leavers=\n--as-of=\n--all-left\n--summary\n--ignore-case\n"
-         "--columns=\n--match=\n--master-column=\n--ad-column=\n--help\n--version\n"},
+         "--columns=\n--match=\n--master-column=\n--ad-column=\n--master-sheet=\n--ad-sheet=\n"
+         "--help\n--version\n"},
         {{"--al"}, "--all-left\n"},
+        // A sheet's name is the user's to type, and the files follow it.
+        {{"--master-sheet", "=", "M"}, ""},
+        {{"--ad-sheet", "Benutzer", master}, dir.File("master.csv") + "\n"},
         {{"--leavers", "=", master}, dir.File("master.csv") + "\n"},
         // The day is the user's to type, and the files follow it.
         {{"--as-of", "=", "2"}, ""},

@@ -4,6 +4,10 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>einen Blattnamen</source>
+        <translation>a sheet name</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [OPTION]... MASTER AD ZIEL</source>
         <translation>Usage: %1 [OPTION]... MASTER AD ZIEL</translation>
     </message>
@@ -121,6 +125,15 @@ schließenden, &quot;&quot; darin ist ein &quot;, ein Zeilenumbruch darin gehör
 ein Anführungszeichen, das kein Feld schließt, gilt als Zeichen des Felds.
 Eine Datei im festen Aufbau wird wie immer Zeile für Zeile getrennt.
 
+MASTER und AD dürfen auch Arbeitsmappen (.xlsx) sein, erkannt am Inhalt, nicht
+am Namen: gelesen wird ihr erstes sichtbares Blatt, jede Zelle, wie Excel sie
+zeigt (Datumswerte als JJJJ-MM-TT), nach denselben Regeln; die erste Zeile mit
+einem Wert ist die Kopfzeile, eine Zelle bleibt ein Feld, was sie auch enthält.
+Ist die andere Datei eine CSV-Datei, die kein UTF-8 ist, wird sie als
+Windows-1252 gelesen und in UTF-8 umgewandelt; ZIEL wird dann, wie bei zwei
+Arbeitsmappen, in UTF-8 mit Byte-Order-Mark geschrieben. Eine .xls-, eine .ods-
+und eine verschlüsselte Datei werden abgelehnt, mit 1.
+
 Jeder Mitarbeiter, dessen Anmeldenamen der Export hat, erhält eine Zeile: Firma,
 Name, Anmeldename und die sechs Kontaktfelder des ersten Eintrags des Exports
 mit diesem Namen. Gibt &quot;Fertig&quot; aus und endet mit 0, wenn alles getan ist; bei
@@ -193,6 +206,11 @@ Optionen, vor den Dateien (&quot;--&quot; beendet sie):
                      telephone, mobile, mail, und nur angezeigt: displayname,
                      enabled, employee-id, lastsignin. Ein NAME, den die
                      Kopfzeile nicht hat, endet mit 2.
+  --master-sheet=BLATT, --ad-sheet=BLATT
+                     aus der Arbeitsmappe das Blatt BLATT lesen (gleich
+                     geschrieben, sonst ohne Groß- und Kleinschreibung) statt
+                     des ersten sichtbaren; ein Blatt, das sie nicht hat, und
+                     eine Datei, die keine Arbeitsmappe ist, enden mit 2
   -h, --help         diese Hilfe zeigen und beenden
       --version      die Version zeigen und beenden
 ZIEL ist nie dieselbe Datei wie MASTER oder AD; ein Bericht wird nach ZIEL
@@ -238,6 +256,14 @@ a tab or &apos;,&apos;, is read as CSV is written: a field in quotes runs to its
 quote, &quot;&quot; inside it is one &quot;, a line break inside it is part of the value; a
 quote that closes no field is a character of its field. A file in the fixed
 layout is cut line by line, as always.
+
+MASTER and AD may also be workbooks (.xlsx), recognised by their content, not
+their name: their first visible sheet is read, each cell as Excel shows it
+(dates as YYYY-MM-DD), by the same rules; the first row with a value is the
+header, and a cell stays one field whatever it holds. When the other file is a
+CSV file that is not UTF-8, it is read as Windows-1252 and converted to UTF-8;
+ZIEL is then written in UTF-8 with a byte-order mark, as for two workbooks. An
+.xls, an .ods and an encrypted file are refused, with 1.
 
 Every employee whose logon name the export has gets one line: company, name,
 logon name and the six contact fields of the export&apos;s first entry with that
@@ -303,6 +329,10 @@ Options, before the files (&quot;--&quot; ends them):
                     department, title, manager, telephone, mobile, mail, and
                     shown only: displayname, enabled, employee-id,
                     lastsignin. A NAME the header lacks exits 2.
+  --master-sheet=SHEET, --ad-sheet=SHEET
+                    read the sheet SHEET of the workbook (spelt the same, else
+                    regardless of case) instead of the first visible one; a
+                    sheet it lacks, and a file that is no workbook, exit 2
   -h, --help        show this help and exit
       --version     show the version and exit
 ZIEL is never the same file as MASTER or AD; a report is written after ZIEL
@@ -530,6 +560,26 @@ the C or POSIX locale or when none is set.
 <context>
     <name>Loading</name>
     <message>
+        <source>kein UTF-8: als Windows-1252 gelesen und in UTF-8 umgewandelt, wie die Arbeitsmappe der anderen Eingabe</source>
+        <translation>not UTF-8: read as Windows-1252 and converted to UTF-8, as the other input, a workbook, is</translation>
+    </message>
+    <message>
+        <source>Datei zu groß für UTF-8: höchstens %1 Bytes</source>
+        <translation>File too large for UTF-8: at most %1 bytes</translation>
+    </message>
+    <message>
+        <source>Blatt „%1“ gelesen (%2 von %3)</source>
+        <translation>sheet “%1” read (%2 of %3)</translation>
+    </message>
+    <message>
+        <source>Blatt „%1“ genannt, doch die Datei ist keine Arbeitsmappe</source>
+        <translation>sheet “%1” named, but the file is no workbook</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe zu groß: höchstens %1 Bytes Text</source>
+        <translation>Workbook too large: at most %1 bytes of text</translation>
+    </message>
+    <message>
         <source>Zeilenumbrüche in %1 als Leerzeichen gelesen</source>
         <translation>Line breaks in %1 read as spaces</translation>
     </message>
@@ -560,6 +610,10 @@ the C or POSIX locale or when none is set.
 </context>
 <context>
     <name>Merge</name>
+    <message>
+        <source>in UTF-8 mit Byte-Order-Mark geschrieben, damit Excel und Import-Csv es als UTF-8 lesen</source>
+        <translation>written in UTF-8 with a byte-order mark, so that Excel and Import-Csv read it as UTF-8</translation>
+    </message>
     <message>
         <source>der Bericht von %1 %2 ist dieselbe Datei wie %3 %4</source>
         <translation>the report of %1 %2 is the same file as %3 %4</translation>
