@@ -295,6 +295,36 @@ TEST(Batch, DashIsStandardInputOrOutput) {
     }
 }
 
+// A workbook piped in (a pipe has no size, and its bytes are all in memory only at the end) is
+// read as the same workbook named as a file is, as MASTER or as AD.
+TEST(Batch, DashReadsAWorkbookAsAFileIsRead) {
+    const testsupport::TempDir dir;
+    const std::string workbooks = STAFFMERGE_WORKBOOKS;
+    const std::string list = workbooks + "/mitarbeiter-utf8.csv";
+    const std::string exportFile = workbooks + "/ad-benutzer.xlsx";
+    const std::string byName = dir.File("by-name.csv");
+    const std::string piped = dir.File("piped.csv");
+    const Outcome named =
+        RunBatch(Quoted(list) + " " + Quoted(exportFile) + " " + Quoted(byName), dir);
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(testsupport::ReadBytes(byName).find("j.mueller@muster.example"), std::string::npos);
+    const Outcome asExport = RunBatch(Quoted(list) + " - " + Quoted(piped), dir, "", exportFile);
+    EXPECT_EQ(asExport.status, 0) << asExport.err;
+    EXPECT_EQ(asExport.out, named.out);
+    EXPECT_EQ(testsupport::ReadBytes(piped), testsupport::ReadBytes(byName));
+
+    const std::string workbook = workbooks + "/libreoffice.xlsx";
+    const Outcome listNamed =
+        RunBatch(Quoted(workbook) + " " + Quoted(exportFile) + " " + Quoted(byName), dir);
+    ASSERT_EQ(listNamed.status, 0) << listNamed.err;
+    const Outcome asList =
+        RunBatch("- " + Quoted(exportFile) + " " + Quoted(piped), dir, "", workbook);
+    EXPECT_EQ(asList.status, 0) << asList.err;
+    EXPECT_TRUE(asList.out.starts_with("-: Blatt „Mitarbeiter“ gelesen (1 von 3)\n")) << asList.out;
+    EXPECT_EQ(testsupport::ReadBytes(piped), testsupport::ReadBytes(byName));
+    EXPECT_NE(testsupport::ReadBytes(piped).find("Meier; S\xC3\xB6hne KG"), std::string::npos);
+}
+
 // Standard output redirected to a file is that file: a report named so would replace what the run
 // wrote there. Standard input read alongside a report to standard output is no such file.
 TEST(Batch, AReportNeverOverwritesTheFileOfAStandardStream) {

@@ -612,6 +612,30 @@ TEST_F(WindowTest, AListKeyedByPersonnelNumberJoinsOnItAndShowsIt) {
         "Primary SMTP Address\r\n;Anna Schmidt;aschmidt;\"IT\";\"\";\"\";\"\";\"\";\"a@x\";\r\n");
 }
 
+// A workbook of several sheets says on the line of notes which one was read; beside a
+// Windows-1252 export, the merged file is UTF-8 and marked so.
+TEST_F(WindowTest, ReadsAWorkbookSaysItsSheetAndWritesOneEncoding) {
+    WriteBytes(dir.File("liste.xlsx"),
+               ReadBytes(std::string(STAFFMERGE_WORKBOOKS) + "/libreoffice.xlsx"));
+    WriteBytes(dir.File("ad.csv"),
+               ReadBytes(std::string(STAFFMERGE_EXAMPLES) + "/ad-benutzer.csv"));
+    UseFiles("liste.xlsx", "ad.csv", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    const auto* summary = Find<QLabel>("Summary");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
+    EXPECT_TRUE(summary->text().contains(
+        QString::fromUtf8("Mitarbeiterliste: Blatt „Mitarbeiter“ gelesen (1 von 3)")))
+        << summary->text().toStdString();
+    EXPECT_EQ(Shown("Gitter1", 1, 0), QString::fromUtf8("Meier; Söhne KG"));
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+    const std::string merged = ReadBytes(dir.File("out.csv"));
+    EXPECT_TRUE(
+        merged.starts_with("\xEF\xBB\xBF"
+                           "Firma;Name;Logon;"))
+        << merged;
+    EXPECT_NE(merged.find("Gro\xC3\x9F"), std::string::npos) << merged;
+}
+
 TEST_F(WindowTest, MissingSourceShowsErrorAndReadWorksAfterCorrection) {
     WriteBytes(dir.File("master.csv"), kMaster);
     WriteBytes(dir.File("ad.csv"), kDirectory);
