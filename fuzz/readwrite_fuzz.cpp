@@ -45,6 +45,7 @@
 #include "testsupport/referencecsv.h"
 #include "testsupport/referencesplitter.h"
 #include "texttools/fileformat.h"
+#include "workbook/workbook.h"
 
 namespace staffmerge::fuzz {
 namespace {
@@ -415,6 +416,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                ? ""
                                                : bodies.substr(divider + kDivider.size()));
 
+    // A file that starts as an archive or a compound file does is read as a workbook, not as the
+    // text the reference reads: the workbook layer's tests and the loader's have those.
+    for (const std::string* bytes : {&masterBytes, &adBytes}) {
+        if (ContainerOf(std::string_view(*bytes).substr(0, 8)) != FileContainer::kText) {
+            return 0;
+        }
+    }
     ExpectedReading expectedEmployees;
     ExpectedReading expectedDirectory;
     if (rules.rule == ColumnRule::kByPosition) {

@@ -200,19 +200,13 @@ SourceText ReadSourceFile(const std::filesystem::path& fileName, SystemCalls& ca
         throw EncodingError(*foreign, fileName);
     }
     if (*container != FileContainer::kText) {
-        return SourceTextOf(std::move(bytes), fileName, markEvery);
+        const size_t size = bytes.Size();
+        return SourceText{std::move(bytes), size, 0, markEvery, {}, *container};
     }
     return CheckedText(counter, std::move(bytes), fileName);
 }
 
 SourceText SourceTextOf(ByteBuffer bytes, const std::filesystem::path& fileName, size_t markEvery) {
-    const FileContainer container = ContainerOf(
-        std::string_view(bytes.Data(), std::min(bytes.Size(), kContainerSignatureSize)));
-    if (container != FileContainer::kText) {
-        SourceText archive{std::move(bytes), 0, 0, markEvery, {}, container};
-        archive.size = archive.bytes.Size();
-        return archive;
-    }
     LineCounter counter = CounterForTables(markEvery);
     (void)counter.Add(std::string_view(bytes.Data(), bytes.Size()));
     return CheckedText(counter, std::move(bytes), fileName);

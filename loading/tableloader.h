@@ -39,8 +39,8 @@ inline constexpr size_t kLinesPerMark = size_t{1} << 14;
                                         SystemCalls& calls = RealSystemCalls(),
                                         size_t markEvery = kLinesPerMark);
 
-// The same for bytes already in memory, without the check of their encoding; an archive or a
-// compound file is told apart by its first bytes all the same.
+// The same for bytes already in memory, read as text whatever they start with, without the check
+// of their encoding.
 [[nodiscard]] SourceText SourceTextOf(ByteBuffer bytes, const std::filesystem::path& fileName,
                                       size_t markEvery = kLinesPerMark);
 
