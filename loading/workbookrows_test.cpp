@@ -59,7 +59,7 @@ TEST(ReadSourceFile, TellsAnArchiveByItsFirstBytesBeforeCountingLines) {
     const std::string file = dir.File("in");
     testsupport::FaultyCalls calls(testsupport::FaultyCalls::Call::kNone, 0);
     calls.maxRead = 3;
-    const std::string manyLines(static_cast<size_t>(StringTable::kMaxRows) + 1, '\n');
+    const std::string manyLines(2 * static_cast<size_t>(StringTable::kMaxRows), '\n');
     testsupport::WriteBytes(file, "PK\x03\x04" + manyLines);
     const SourceText archive = ReadSourceFile(file, calls);
     EXPECT_EQ(archive.container, FileContainer::kZipArchive);
