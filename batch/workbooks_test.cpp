@@ -61,32 +61,35 @@ std::string SavedAsCsv(const std::string& shown) {
 // Each workbook merges as its cells say: as the same sheet saved as a CSV file and read by name
 // too does, byte for byte, and with somebody merged.
 TEST(Workbooks, EachMergesAsTheSameCellsSavedAsCsv) {
+    const testsupport::TempDir dir;
+    const std::string utf8Export = Utf8ExportIn(dir);
+    const std::string byPersonnelNumber = testsupport::kSampleFolder + "/hr/ad-powershell.csv";
     const struct {
         const char* workbook;
         const char* shown;
         bool employeeList;
+        std::string partner;  // the other input, UTF-8 both
     } cases[] = {
-        {"mitarbeiter.xlsx", "mitarbeiter-Mitarbeiter.shown.csv", true},
-        {"libreoffice.xlsx", "libreoffice-Mitarbeiter.shown.csv", true},
-        {"xlsxwriter.xlsx", "xlsxwriter-Mitarbeiter.shown.csv", true},
+        {"mitarbeiter.xlsx", "mitarbeiter-Mitarbeiter.shown.csv", true, utf8Export},
+        {"libreoffice.xlsx", "libreoffice-Mitarbeiter.shown.csv", true, utf8Export},
+        {"xlsxwriter.xlsx", "xlsxwriter-Mitarbeiter.shown.csv", true, utf8Export},
         {"xlsxwriter-constant-memory.xlsx", "xlsxwriter-constant-memory-Mitarbeiter.shown.csv",
-         true},
-        {"openpyxl.xlsx", "openpyxl-Mitarbeiter.shown.csv", true},
-        {"google-sheets.xlsx", "google-sheets-Tabellenblatt1.shown.csv", true},
-        {"ad-benutzer.xlsx", "ad-benutzer-Benutzer.shown.csv", false},
-        {"poi.xlsx", "poi-Export_Worksheet.shown.csv", false},
+         true, utf8Export},
+        {"openpyxl.xlsx", "openpyxl-Mitarbeiter.shown.csv", true, utf8Export},
+        {"google-sheets.xlsx", "google-sheets-Tabellenblatt1.shown.csv", true, utf8Export},
+        {"hr-liste.xlsx", "hr-liste-Personal.shown.csv", true, byPersonnelNumber},
+        {"ad-benutzer.xlsx", "ad-benutzer-Benutzer.shown.csv", false,
+         kWorkbooks + "/mitarbeiter-utf8.csv"},
+        {"poi.xlsx", "poi-Export_Worksheet.shown.csv", false, kWorkbooks + "/mitarbeiter-utf8.csv"},
     };
-    const testsupport::TempDir dir;
-    const std::string utf8Export = Utf8ExportIn(dir);
-    const std::string employeeList = kWorkbooks + "/mitarbeiter-utf8.csv";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.workbook);
         const std::string saved = dir.File("saved.csv");
         WriteBytes(saved, SavedAsCsv(ReadBytes(kWorkbooks + "/" + c.shown)));
         const std::string workbook = kWorkbooks + "/" + c.workbook;
         const auto merge = [&](const std::string& input, const std::string& out) {
-            return RunWith({"--columns=names", c.employeeList ? input : employeeList,
-                            c.employeeList ? utf8Export : input, out});
+            return RunWith({"--columns=names", c.employeeList ? input : c.partner,
+                            c.employeeList ? c.partner : input, out});
         };
         const Outcome fromWorkbook = merge(workbook, dir.File("out-workbook.csv"));
         const Outcome fromCsv = merge(saved, dir.File("out-csv.csv"));
