@@ -69,10 +69,19 @@ void ConvertToUtf8(RowBlock& rows, FileLayout& layout, const std::filesystem::pa
     }
     std::for_each(layout.nameParts.begin(), layout.nameParts.end(), ConvertNames);
     layout.convertedToUtf8 = true;
+    // Windows reads such bytes in the system's ANSI code page, which is not Windows-1252
+    // everywhere: the remark names the rule the bytes were read by.
+#if defined(_WIN32)
+    layout.remarks.push_back(
+        Translated("Loading",
+                   "kein UTF-8: in der ANSI-Codepage des Systems gelesen und in UTF-8 "
+                   "umgewandelt, wie die Arbeitsmappe der anderen Eingabe"));
+#else
     layout.remarks.push_back(
         Translated("Loading",
                    "kein UTF-8: als Windows-1252 gelesen und in UTF-8 umgewandelt, wie die "
                    "Arbeitsmappe der anderen Eingabe"));
+#endif
 }
 
 }  // namespace staffmerge

@@ -607,6 +607,10 @@ the C or POSIX locale or when none is set.
         <source>Zeile %1 und %3 weitere: ein Anführungszeichen in %2 schließt kein Feld, es gilt als Zeichen</source>
         <translation>Line %1 and %3 more: a quote in %2 closes no field and is read as a character</translation>
     </message>
+    <message>
+        <source>kein UTF-8: in der ANSI-Codepage des Systems gelesen und in UTF-8 umgewandelt, wie die Arbeitsmappe der anderen Eingabe</source>
+        <translation>not UTF-8: read in the system&apos;s ANSI code page and converted to UTF-8, as the other input, a workbook, is</translation>
+    </message>
 </context>
 <context>
     <name>Merge</name>
