@@ -19,7 +19,10 @@
 # The report gives the medians, the median of the per-round ratios workbook merge / unzip (the
 # goal: 2 at most) and workbook merge / CSV merge in peak memory (the goal: 1.5 at most), and
 # whether the workbook merge wrote the CSV merge's file in UTF-8 with a byte-order mark, as it
-# should with an export in Windows-1252. Then each peer (bench/peers/workbook/) converts the
+# should with an export in Windows-1252. bench_workbook_floor then gives the least the libraries
+# the product reads workbooks with take for the same two parts: minizip inflating them, and
+# inflating them with expat parsing (RUNS rounds in one process, processor time), so that the
+# merge's time can be split into inflating, parsing and the rest. Then each peer (bench/peers/workbook/) converts the
 # workbook to CSV PEER_RUNS times, and its CSV file is checked to hold the list's cells. A
 # program that takes longer than LIMIT seconds (default 900) is stopped. Merged and converted
 # files go to bench/out/workbook/.
@@ -40,6 +43,7 @@ build_dir=$root/build/release
 batch=$build_dir/batch/staffmerge-batch
 generator=$build_dir/bench/bench_generate
 list_workbook=$build_dir/bench/bench_list_workbook
+floor=$build_dir/bench/bench_workbook_floor
 out_dir=$bench_dir/out/workbook
 timer=/usr/bin/time
 
@@ -72,6 +76,8 @@ cmake --build --preset release --target staffmerge-batch bench_generate >/dev/nu
 # The target exists only where CMake found libxlsxwriter.
 cmake --build --preset release --target bench_list_workbook >/dev/null 2>&1 ||
     die "bench_list_workbook not built: libxlsxwriter is needed (scripts/install-deps bench)"
+cmake --build --preset release --target bench_workbook_floor >/dev/null 2>&1 ||
+    die "bench_workbook_floor not built: minizip and expat are needed (scripts/install-deps)"
 
 data=$(bench_data "$generator" "$size") || die "generator failed for size $size"
 master=$data/master.csv
@@ -164,6 +170,11 @@ for ((i = 1; i <= runs; i++)); do
     done
 done
 
+echo "the floor: inflating and parsing alone, $runs rounds" >&2
+"$floor" "$workbook" "$runs" >"$scratch/floor" || die "bench_workbook_floor failed"
+inflate_floor=$(sed -n 's/^minizip inflate \([0-9.]*\)$/\1/p' "$scratch/floor")
+parse_floor=$(sed -n 's/^minizip inflate + expat parse \([0-9.]*\)$/\1/p' "$scratch/floor")
+
 agreement() {
     local produced=$1 expected=$2
     if cmp -s "$produced" "$expected"; then
@@ -231,6 +242,11 @@ if [[ $reads_workbooks == yes ]]; then
 else
     echo "| staffmerge-batch, the workbook merge | - | - | - | - | - | does not read workbooks yet (merges nobody) |"
 fi
+for floor_row in "minizip inflate alone|$inflate_floor" "minizip inflate + expat parse alone|$parse_floor"; do
+    awk -v n="${floor_row%%|*}" -v c="${floor_row#*|}" -v r="$runs" -v u="$unzip_secs" 'BEGIN {
+        printf "| %s | - | %.3f | - | %d | %.2f | processor s / unzip wall s |\n", n, c, r, c / u
+    }'
+done
 for peer_row in "${peer_rows[@]}"; do
     IFS='|' read -r name secs cpu kb n remark <<<"$peer_row"
     if [[ $secs == - ]]; then
