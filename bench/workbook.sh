@@ -10,22 +10,29 @@
 # list's rows written as a workbook beside them (master.xlsx, by bench_list_workbook: one sheet,
 # three columns of shared strings, as a spreadsheet program saves them). Each of the RUNS rounds
 # runs, in turn and the order reversed every other round, so that a slow phase of the machine hits
-# all three alike:
+# all of them alike:
 #
 #   unzip -p master.xlsx xl/worksheets/sheet1.xml xl/sharedStrings.xml >/dev/null
 #   staffmerge-batch master.xlsx ad.csv merged.csv   (the workbook merge)
 #   staffmerge-batch master.csv ad.csv merged.csv    (the same list as CSV)
+#   the same two merges with both CSV files in UTF-8 (master-utf8.csv, ad-utf8.csv)
 #
 # The report gives the medians, the median of the per-round ratios workbook merge / unzip (the
 # goal: 2 at most) and workbook merge / CSV merge in peak memory (the goal: 1.5 at most), and
 # whether the workbook merge wrote the CSV merge's file in UTF-8 with a byte-order mark, as it
-# should with an export in Windows-1252. bench_workbook_floor then gives the least the libraries
-# the product reads workbooks with take for the same two parts: minizip inflating them, and
-# inflating them with expat parsing (RUNS rounds in one process, processor time), so that the
-# merge's time can be split into inflating, parsing and the rest. Then each peer (bench/peers/workbook/) converts the
-# workbook to CSV PEER_RUNS times, and its CSV file is checked to hold the list's cells. A
-# program that takes longer than LIMIT seconds (default 900) is stopped. Merged and converted
-# files go to bench/out/workbook/.
+# should with an export in Windows-1252. With the export in UTF-8 the workbook merge converts
+# nothing, so its time is the workbook's reading and the merge's own, and its merged file must be
+# the UTF-8 CSV merge's byte for byte, no BOM.
+#
+# bench_workbook_floor then gives the least the libraries the product reads workbooks with take
+# for the same two parts: minizip inflating them, and inflating them with expat parsing (RUNS
+# rounds in one process, processor time), so that the merge's time splits into inflating, parsing
+# and the rest. Then each peer (bench/peers/workbook/) converts the workbook to CSV PEER_RUNS
+# times, and its CSV file is checked to hold the list's cells. A program that takes longer than
+# LIMIT seconds (default 900) is stopped. Merged and converted files go to bench/out/workbook/.
+#
+# BATCH=PROGRAM times that staffmerge-batch instead of the release build's (a build of a branch
+# not yet merged, say); the benchmark's own programs are still built here.
 #
 # Where staffmerge-batch does not read workbooks yet (it reads the archive's bytes as text and
 # merges nobody), its rows say so and unzip and the peers are timed alone.
@@ -40,7 +47,7 @@ peer_runs=${PEER_RUNS:-1}
 peers=${PEERS-xlsx2csv openpyxl libreoffice sheetjs exceljs}
 limit=${LIMIT:-900}
 build_dir=$root/build/release
-batch=$build_dir/batch/staffmerge-batch
+batch=${BATCH:-$build_dir/batch/staffmerge-batch}
 generator=$build_dir/bench/bench_generate
 list_workbook=$build_dir/bench/bench_list_workbook
 floor=$build_dir/bench/bench_workbook_floor
@@ -69,6 +76,7 @@ if [[ -n ${peers// /} ]]; then
     "$bench_dir/peers/install.sh" || die "installing the peers' tools failed"
 fi
 [[ -x $timer ]] || die "GNU time is needed at $timer"
+[[ -z ${BATCH:-} || -x $batch ]] || die "BATCH is no program: '$batch'"
 command -v unzip >/dev/null || die "unzip is needed (scripts/install-deps bench)"
 cmake --preset release -DSTAFFMERGE_BENCH=ON >/dev/null || die "configuring the release preset failed"
 cmake --build --preset release --target staffmerge-batch bench_generate >/dev/null ||
@@ -89,6 +97,17 @@ if [[ ! -f $workbook ]]; then
     "$list_workbook" "$master" "$data/master.partial.xlsx" || die "bench_list_workbook failed"
     mv "$data/master.partial.xlsx" "$workbook"
 fi
+
+# Both CSV files in UTF-8 as well, made once beside the others.
+master_utf8=$data/master-utf8.csv
+ad_utf8=$data/ad-utf8.csv
+for file in master ad; do
+    if [[ ! -f $data/$file-utf8.csv ]]; then
+        iconv -f WINDOWS-1252 -t UTF-8 "$data/$file.csv" >"$data/$file-utf8.partial.csv" ||
+            die "iconv failed on $data/$file.csv"
+        mv "$data/$file-utf8.partial.csv" "$data/$file-utf8.csv"
+    fi
+done
 
 mkdir -p "$out_dir"
 scratch=$(mktemp -d)
@@ -113,18 +132,17 @@ measure() {
     tail -n 1 "$scratch/time" | awk '{ print $2 + $3 }' >>"$samples.cpu"
 }
 
-merge_workbook() {
-    rm -f "$out_dir/merged-workbook.csv"
-    measure "$scratch/workbook" "$out_dir/merged-workbook.log" \
-        "$batch" "$workbook" "$ad" "$out_dir/merged-workbook.csv" ||
-        die "staffmerge-batch failed on the workbook (exit $?); see $out_dir/merged-workbook.log"
+# Arguments: the run's name (samples and files), the list, the export.
+merge() {
+    local name=$1
+    rm -f "$out_dir/merged-$name.csv"
+    measure "$scratch/$name" "$out_dir/merged-$name.log" "$batch" "$2" "$3" "$out_dir/merged-$name.csv" ||
+        die "staffmerge-batch failed merging $2 with $3 (exit $?); see $out_dir/merged-$name.log"
 }
-
-merge_csv() {
-    rm -f "$out_dir/merged-csv.csv"
-    measure "$scratch/csv" "$out_dir/merged-csv.log" "$batch" "$master" "$ad" "$out_dir/merged-csv.csv" ||
-        die "staffmerge-batch failed on the CSV list (exit $?); see $out_dir/merged-csv.log"
-}
+merge_workbook() { merge workbook "$workbook" "$ad"; }
+merge_csv() { merge csv "$master" "$ad"; }
+merge_workbook_utf8() { merge workbook-utf8 "$workbook" "$ad_utf8"; }
+merge_csv_utf8() { merge csv-utf8 "$master_utf8" "$ad_utf8"; }
 
 # The CSV merge's file as the workbook merge should write it: the export's Windows-1252 turned
 # into UTF-8, a byte-order mark in front.
@@ -147,7 +165,7 @@ if grep -q -e 'Niemand zusammengeführt' -e 'Nobody merged' "$out_dir/merged-wor
 fi
 
 steps=(inflate)
-[[ $reads_workbooks == no ]] || steps+=(merge_workbook merge_csv)
+[[ $reads_workbooks == no ]] || steps+=(merge_workbook merge_csv merge_workbook_utf8 merge_csv_utf8)
 for ((i = 1; i <= runs; i++)); do
     echo "round $i of $runs" >&2
     order=("${steps[@]}")
@@ -175,14 +193,13 @@ echo "the floor: inflating and parsing alone, $runs rounds" >&2
 inflate_floor=$(sed -n 's/^minizip inflate \([0-9.]*\)$/\1/p' "$scratch/floor")
 parse_floor=$(sed -n 's/^minizip inflate + expat parse \([0-9.]*\)$/\1/p' "$scratch/floor")
 
+# Arguments: the merged file, the file it should equal, what that file is.
 agreement() {
-    local produced=$1 expected=$2
+    local produced=$1 expected=$2 what=$3
     if cmp -s "$produced" "$expected"; then
-        echo "byte-equal to the CSV merge's file in UTF-8 with a BOM"
-    elif cmp -s "$produced" <(tail -c +4 "$expected"); then
-        echo "the CSV merge's file in UTF-8, but without a BOM"
+        echo "byte-equal to $what"
     else
-        echo "$(diff -a --speed-large-files "$expected" "$produced" | grep -c '^<' || true) of $(wc -l <"$expected") lines differ from the CSV merge's file in UTF-8 with a BOM"
+        echo "$(diff -a --speed-large-files "$expected" "$produced" | grep -c '^<' || true) of $(wc -l <"$expected") lines differ from $what"
     fi
 }
 
@@ -230,15 +247,24 @@ echo "|---|---:|---:|---:|---:|---:|---|"
 row "unzip -p sheet and shared strings" "$unzip_secs" "$(median <"$scratch/unzip.cpu")" \
     "$(median <"$scratch/unzip.kb")" "$runs" 1 "the reference"
 if [[ $reads_workbooks == yes ]]; then
-    wall_ratio=$(paste "$scratch/workbook.secs" "$scratch/unzip.secs" | awk '{ print $1 / $2 }' | median)
-    memory_ratio=$(paste "$scratch/workbook.kb" "$scratch/csv.kb" | awk '{ print $1 / $2 }' | median)
-    csv_ratio=$(paste "$scratch/csv.secs" "$scratch/unzip.secs" | awk '{ print $1 / $2 }' | median)
-    row "staffmerge-batch, the workbook merge" "$(median <"$scratch/workbook.secs")" \
-        "$(median <"$scratch/workbook.cpu")" "$(median <"$scratch/workbook.kb")" "$runs" \
-        "$(printf '**%.2f**' "$wall_ratio")" "$(agreement "$out_dir/merged-workbook.csv" "$out_dir/expected-workbook.csv")"
-    row "staffmerge-batch, the same list as CSV" "$(median <"$scratch/csv.secs")" \
-        "$(median <"$scratch/csv.cpu")" "$(median <"$scratch/csv.kb")" "$runs" \
-        "$(printf '%.2f' "$csv_ratio")" "$(printf 'workbook / CSV in peak memory: **%.2f**' "$memory_ratio")"
+    # Arguments: the workbook run's name, the CSV run's, the row names, the file it should equal.
+    merge_rows() {
+        local wall_ratio memory_ratio csv_ratio agrees
+        wall_ratio=$(paste "$scratch/$1.secs" "$scratch/unzip.secs" | awk '{ print $1 / $2 }' | median)
+        memory_ratio=$(paste "$scratch/$1.kb" "$scratch/$2.kb" | awk '{ print $1 / $2 }' | median)
+        csv_ratio=$(paste "$scratch/$2.secs" "$scratch/unzip.secs" | awk '{ print $1 / $2 }' | median)
+        agrees=$(agreement "$out_dir/merged-$1.csv" "$5" "$6")
+        row "staffmerge-batch, $3" "$(median <"$scratch/$1.secs")" "$(median <"$scratch/$1.cpu")" \
+            "$(median <"$scratch/$1.kb")" "$runs" "$(printf '**%.2f**' "$wall_ratio")" "$agrees"
+        row "staffmerge-batch, $4" "$(median <"$scratch/$2.secs")" "$(median <"$scratch/$2.cpu")" \
+            "$(median <"$scratch/$2.kb")" "$runs" "$(printf '%.2f' "$csv_ratio")" \
+            "$(printf 'workbook / CSV in peak memory: **%.2f**' "$memory_ratio")"
+    }
+    merge_rows workbook csv "the workbook merge" "the same list as CSV" \
+        "$out_dir/expected-workbook.csv" "the CSV merge's file in UTF-8 with a BOM"
+    merge_rows workbook-utf8 csv-utf8 "the workbook merge, the export in UTF-8" \
+        "both inputs in UTF-8, the list as CSV" "$out_dir/merged-csv-utf8.csv" \
+        "the UTF-8 CSV merge's file"
 else
     echo "| staffmerge-batch, the workbook merge | - | - | - | - | - | does not read workbooks yet (merges nobody) |"
 fi
