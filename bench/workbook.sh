@@ -192,6 +192,8 @@ echo "the floor: inflating and parsing alone, $runs rounds" >&2
 "$floor" "$workbook" "$runs" >"$scratch/floor" || die "bench_workbook_floor failed"
 inflate_floor=$(sed -n 's/^minizip inflate \([0-9.]*\)$/\1/p' "$scratch/floor")
 parse_floor=$(sed -n 's/^minizip inflate + expat parse \([0-9.]*\)$/\1/p' "$scratch/floor")
+sheet_inflate_floor=$(sed -n 's/^sheet alone: minizip inflate \([0-9.]*\)$/\1/p' "$scratch/floor")
+sheet_parse_floor=$(sed -n 's/^sheet alone: minizip inflate + expat parse \([0-9.]*\)$/\1/p' "$scratch/floor")
 
 # Arguments: the merged file, the file it should equal, what that file is.
 agreement() {
@@ -268,7 +270,9 @@ if [[ $reads_workbooks == yes ]]; then
 else
     echo "| staffmerge-batch, the workbook merge | - | - | - | - | - | does not read workbooks yet (merges nobody) |"
 fi
-for floor_row in "minizip inflate alone|$inflate_floor" "minizip inflate + expat parse alone|$parse_floor"; do
+for floor_row in "minizip inflate alone|$inflate_floor" "minizip inflate + expat parse alone|$parse_floor" \
+    "the sheet alone: minizip inflate|$sheet_inflate_floor" \
+    "the sheet alone: minizip inflate + expat parse|$sheet_parse_floor"; do
     awk -v n="${floor_row%%|*}" -v c="${floor_row#*|}" -v r="$runs" -v u="$unzip_secs" 'BEGIN {
         printf "| %s | - | %.3f | - | %d | %.2f | processor s / unzip wall s |\n", n, c, r, c / u
     }'

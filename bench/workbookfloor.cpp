@@ -7,7 +7,8 @@
 //
 //   bench_workbook_floor WORKBOOK ROUNDS
 //
-// Prints, per step, the median of ROUNDS rounds in seconds of processor time.
+// Prints, per step, the median of ROUNDS rounds in seconds of processor time, for both parts and
+// for the sheet alone.
 
 #include <expat.h>
 #include <minizip/unzip.h>
@@ -94,7 +95,11 @@ void ReadPart(unzFile archive, const char* part, bool parse, Counts& counts) {
     }
 }
 
-double Round(const char* workbook, bool parse, Counts& counts) {
+// The seconds of each part and of the whole round, opening the archive included.
+using RoundSeconds = std::array<double, kParts.size() + 1>;
+
+RoundSeconds Round(const char* workbook, bool parse, Counts& counts) {
+    RoundSeconds seconds{};
     const double start = ProcessorSeconds();
     unzFile archive = unzOpen64(workbook);
     if (archive == nullptr) {
@@ -102,18 +107,26 @@ double Round(const char* workbook, bool parse, Counts& counts) {
     }
     counts = {};
     try {
-        for (const char* part : kParts) {
-            ReadPart(archive, part, parse, counts);
+        for (size_t part = 0; part < kParts.size(); ++part) {
+            const double partStart = ProcessorSeconds();
+            ReadPart(archive, kParts[part], parse, counts);
+            seconds[part] = ProcessorSeconds() - partStart;
         }
     } catch (...) {
         unzClose(archive);
         throw;
     }
     unzClose(archive);
-    return ProcessorSeconds() - start;
+    seconds.back() = ProcessorSeconds() - start;
+    return seconds;
 }
 
-double Median(std::vector<double> values) {
+// The median of one of the rounds' figures: `index` 0 and 1 the parts, 2 the whole round.
+double Median(const std::vector<RoundSeconds>& rounds, size_t index) {
+    std::vector<double> values;
+    for (const RoundSeconds& round : rounds) {
+        values.push_back(round[index]);
+    }
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -132,16 +145,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::vector<double> inflating;
-        std::vector<double> parsing;
+        std::vector<RoundSeconds> inflating;
+        std::vector<RoundSeconds> parsing;
         Counts counts;
         // In turn, so that a slow phase of the machine hits both alike.
         for (int i = 0; i < rounds; ++i) {
             inflating.push_back(Round(argv[1], false, counts));
             parsing.push_back(Round(argv[1], true, counts));
         }
-        std::printf("minizip inflate %.3f\n", Median(inflating));
-        std::printf("minizip inflate + expat parse %.3f\n", Median(parsing));
+        std::printf("minizip inflate %.3f\n", Median(inflating, kParts.size()));
+        std::printf("minizip inflate + expat parse %.3f\n", Median(parsing, kParts.size()));
+        // The shared strings may be read on a thread of their own: the sheet alone is then the
+        // least a merge waits for.
+        std::printf("sheet alone: minizip inflate %.3f\n", Median(inflating, 0));
+        std::printf("sheet alone: minizip inflate + expat parse %.3f\n", Median(parsing, 0));
         std::printf("inflated %llu bytes, %llu elements, %llu bytes of text\n", counts.bytes,
                     counts.elements, counts.textBytes);
     } catch (const FloorError& error) {
