@@ -761,6 +761,14 @@ the C or POSIX locale or when none is set.
         <translation>Export</translation>
     </message>
     <message>
+        <source>Zieldatei</source>
+        <translation>Target file</translation>
+    </message>
+    <message>
+        <source>in UTF-8 mit Byte-Order-Mark, für Excel und Import-Csv</source>
+        <translation>in UTF-8 with a byte-order mark, for Excel and Import-Csv</translation>
+    </message>
+    <message>
         <source>%1 nach Spaltennamen</source>
         <translation>%1 by column names</translation>
     </message>

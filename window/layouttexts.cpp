@@ -28,6 +28,10 @@ QString DirectoryExportName() {
     return QCoreApplication::translate("Window", "Export");
 }
 
+QString MergedFileName() {
+    return QCoreApplication::translate("Window", "Zieldatei");
+}
+
 // "Export nach Spaltennamen, keine Spalte für Vorgesetzter, mehrfach benannt: Telefon"
 QString ColumnsNoteOf(const QString& file, const FileLayout& layout) {
     if (!layout.byName) {
@@ -94,6 +98,22 @@ QString LayoutDetails(const FileLayout& employeeList, const FileLayout& director
         }
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString MergedFileNote(ByteOrderMark mark) {
+    // Said before Write, so that whoever opens the file elsewhere is not surprised by the mark.
+    return mark == ByteOrderMark::kUtf8
+               ? MergedFileName() + QStringLiteral(": ") +
+                     QCoreApplication::translate("Window",
+                                                 "in UTF-8 mit Byte-Order-Mark, für Excel und "
+                                                 "Import-Csv")
+               : QString();
+}
+
+QString MergedFileDetail(ByteOrderMark mark) {
+    return mark == ByteOrderMark::kUtf8
+               ? MergedFileName() + QStringLiteral(": ") + FromUtf8(ByteOrderMarkNotice())
+               : QString();
 }
 
 QString NobodyMergedNote(const StringTable& employees, const FileLayout& employeeList,

@@ -5,6 +5,7 @@
 
 #include "layout/filelayout.h"
 #include "merge/joinresults.h"
+#include "merge/writecommand.h"
 #include "tablestore/stringtable.h"
 
 namespace staffmerge {
@@ -16,6 +17,13 @@ namespace staffmerge {
 // Every notice of both layouts, one a line, for the tooltip of the line of counts.
 [[nodiscard]] QString LayoutDetails(const FileLayout& employeeList,
                                     const FileLayout& directoryExport);
+
+// For the line of notes, after what is said of the files: that Write puts UTF-8's byte-order mark
+// before the merged file, in short; empty for a file written without it.
+[[nodiscard]] QString MergedFileNote(ByteOrderMark mark);
+
+// The same for the tooltip, in the words the batch command says it in.
+[[nodiscard]] QString MergedFileDetail(ByteOrderMark mark);
 
 // For the line of notes below the counts and its tooltip: why the join merged nobody, when it
 // merged none of the employees there are (WhyNobodyMerged); empty otherwise.

@@ -352,8 +352,9 @@ void MainWindow::ShowCounts(const QString& figures, const QStringList& furtherNo
     QStringList notes;
     const QString keyNotice = QString::fromStdString(
         JoinKeyNotice(ChooseJoinKey(employeeLayout_, directoryLayout_, std::nullopt, {}, {})));
-    for (const QString& note : {LayoutNote(employeeLayout_, directoryLayout_), keyNotice,
-                                furtherNotes.join(QStringLiteral("    "))}) {
+    const ByteOrderMark mark = MergedFileMarkOf(employeeLayout_, directoryLayout_);
+    for (const QString& note : {LayoutNote(employeeLayout_, directoryLayout_), MergedFileNote(mark),
+                                keyNotice, furtherNotes.join(QStringLiteral("    "))}) {
         if (!note.isEmpty()) {
             notes << note;
         }
@@ -369,8 +370,8 @@ void MainWindow::ShowCounts(const QString& figures, const QStringList& furtherNo
                                  summary_->fontMetrics().lineSpacing() +
                              kSummaryMargin);
     QStringList details;
-    for (const QString& detail :
-         {LayoutDetails(employeeLayout_, directoryLayout_), furtherNotes.join(QLatin1Char('\n'))}) {
+    for (const QString& detail : {LayoutDetails(employeeLayout_, directoryLayout_),
+                                  MergedFileDetail(mark), furtherNotes.join(QLatin1Char('\n'))}) {
         if (!detail.isEmpty()) {
             details << detail;
         }

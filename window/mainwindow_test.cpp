@@ -636,6 +636,44 @@ TEST_F(WindowTest, ReadsAWorkbookSaysItsSheetAndWritesOneEncoding) {
     EXPECT_NE(merged.find("Gro\xC3\x9F"), std::string::npos) << merged;
 }
 
+// The byte-order mark Write will put before the merged file is said after Read, on the line of
+// notes after what is said of the files and in full in its tooltip, as the batch command says it;
+// "Fertig" stays the box's only text. Beside a UTF-8 export nothing is said, for there is no mark.
+TEST_F(WindowTest, SaysAfterReadThatTheMergedFileGetsTheByteOrderMark) {
+    const QString note =
+        QString::fromUtf8("Zieldatei: in UTF-8 mit Byte-Order-Mark, für Excel und Import-Csv");
+    const QString detail = QString::fromUtf8(
+        "Zieldatei: in UTF-8 mit Byte-Order-Mark geschrieben, damit Excel und Import-Csv es als "
+        "UTF-8 lesen");
+    WriteBytes(dir.File("liste.xlsx"),
+               ReadBytes(std::string(STAFFMERGE_WORKBOOKS) + "/mitarbeiter.xlsx"));
+    WriteBytes(dir.File("ansi.csv"),
+               ReadBytes(std::string(STAFFMERGE_EXAMPLES) + "/ad-benutzer.csv"));
+    WriteBytes(dir.File("utf8.csv"), testsupport::kFixedLayoutExport);
+    const auto* summary = Find<QLabel>("Summary");
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "Windows-1252 export" : "UTF-8 export");
+        UseFiles("liste.xlsx", marked ? "ansi.csv" : "utf8.csv", "out.csv");
+        EXPECT_FALSE(Click("Button1").seen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return summary->text().startsWith("Mitarbeiter:"); }));
+        if (marked) {
+            // The remark on the conversion, whose words differ on Windows, stands before it.
+            EXPECT_TRUE(summary->text().endsWith(
+                QString::fromUtf8("wie die Arbeitsmappe der anderen Eingabe    ") + note))
+                << summary->text().toStdString();
+            EXPECT_TRUE(summary->toolTip().endsWith(QLatin1Char('\n') + detail))
+                << summary->toolTip().toStdString();
+        } else {
+            EXPECT_FALSE(summary->text().contains("Byte-Order-Mark"))
+                << summary->text().toStdString();
+            EXPECT_FALSE(summary->toolTip().contains("Byte-Order-Mark"))
+                << summary->toolTip().toStdString();
+        }
+        ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+        EXPECT_EQ(ReadBytes(dir.File("out.csv")).starts_with("\xEF\xBB\xBF"), marked);
+    }
+}
+
 TEST_F(WindowTest, MissingSourceShowsErrorAndReadWorksAfterCorrection) {
     WriteBytes(dir.File("master.csv"), kMaster);
     WriteBytes(dir.File("ad.csv"), kDirectory);
