@@ -25,7 +25,11 @@ namespace {
 
 class SharedStringsReader : public XmlHandler {
 public:
-    explicit SharedStringsReader(std::stop_token stop) : stop_(std::move(stop)) {
+    SharedStringsReader(std::stop_token stop, uint64_t partSize)
+        : stop_(std::move(stop)), partSize_(partSize) {
+        // The strings' text is shorter than the part: room for it once, so that the buffer is
+        // never copied as it grows, and pages it does not come to use are never touched.
+        strings.text.Reserve(static_cast<size_t>(std::min(partSize, kMostReservedText)));
         strings.starts.push_back(0);
     }
 
@@ -43,12 +47,11 @@ public:
         } else if (name == "rPh") {
             ++phoneticDepth_;
         } else if (name == "sst") {
-            // Room for the count the writer states, within what a sheet can show.
+            // Room for the count the writer states, as far as the part can hold that many.
             uint64_t count = 0;
             const std::string_view unique = Attribute(attributes, "uniqueCount");
             std::from_chars(unique.data(), unique.data() + unique.size(), count);
-            constexpr uint64_t kMostReserved = uint64_t{1} << 22;
-            strings.starts.reserve(std::min(count, kMostReserved) + 1);
+            strings.starts.reserve(std::min(count, partSize_ / kShortestItem) + 1);
         }
     }
 
@@ -77,7 +80,11 @@ public:
     }
 
 private:
+    static constexpr uint64_t kMostReservedText = uint64_t{1} << 30;
+    static constexpr uint64_t kShortestItem = 5;  // <si/>
+
     std::stop_token stop_;
+    uint64_t partSize_;
     bool inString_ = false;
     bool inText_ = false;
     int phoneticDepth_ = 0;
@@ -86,7 +93,7 @@ private:
 }  // namespace
 
 SharedStrings ReadSharedStrings(ZipReader& zip, std::string_view partName, std::stop_token stop) {
-    SharedStringsReader reader(std::move(stop));
+    SharedStringsReader reader(std::move(stop), zip.StatedSize(partName));
     try {
         ParseXmlPart(zip, partName, reader);
     } catch (const SharedStringsReader::Stopped&) {

@@ -132,6 +132,15 @@ bool ZipReader::Has(std::string_view partName) {
     return unzLocateFile(archive_, name.c_str(), kIgnoringCase) == UNZ_OK;
 }
 
+uint64_t ZipReader::StatedSize(std::string_view partName) {
+    unz_file_info64 info{};
+    if (!Has(partName) ||
+        unzGetCurrentFileInfo64(archive_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        return 0;
+    }
+    return info.uncompressed_size;
+}
+
 void ZipReader::Inflate(std::string_view partName, const ChunkCallback& chunk) {
     if (!Has(partName)) {
         throw MissingPartError(fileName_, partName);
