@@ -173,6 +173,36 @@ TEST(Workbook, SheetsInOtherEncodingsRead) {
     }
 }
 
+TEST(Workbook, WhatTheRowCallbackThrowsReachesTheCallerAsItWas) {
+    struct TooManyRows {
+        int rowNumber;
+    };
+    const std::string rows = R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"
+                             R"(<row r="2"><c r="A2"><v>2</v></c></row>)";
+    // UTF-8 goes to the sheet scanner, Latin-1 to expat.
+    for (const char* encoding : {"UTF-8", "ISO-8859-1"}) {
+        WorkbookContent content;
+        content.sheets.push_back(
+            {"Tabelle1",
+             std::string("<?xml version=\"1.0\" encoding=\"") + encoding + "\"?>" +
+                 WorksheetXml(rows).substr(WorksheetXml("").find("<worksheet")),
+             ""});
+        content.sharedStrings = testsupport::SharedStringsXml("<si><t>a</t></si>");
+        Workbook workbook(BufferOf(ZipArchiveOf(WorkbookEntries(content))), kFileName);
+        int thrownAt = 0;
+        try {
+            workbook.ReadRows(0, [](int rowNumber, std::span<const SheetCell>) {
+                if (rowNumber == 2) {
+                    throw TooManyRows{rowNumber};
+                }
+            });
+        } catch (const TooManyRows& thrown) {
+            thrownAt = thrown.rowNumber;
+        }
+        EXPECT_EQ(thrownAt, 2) << encoding;
+    }
+}
+
 TEST(Workbook, SheetsByNameAndVisibility) {
     WorkbookContent content;
     content.sheets = {{"Versteckt", WorksheetXml(R"(<row><c><v>1</v></c></row>)"), "hidden"},
