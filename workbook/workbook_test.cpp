@@ -203,6 +203,34 @@ TEST(Workbook, WhatTheRowCallbackThrowsReachesTheCallerAsItWas) {
     }
 }
 
+TEST(Workbook, FindsTheWorkbookPartByItsRelationshipOrWhereItUsuallyIs) {
+    WorkbookContent content;
+    content.sheets.push_back({"Tabelle1", WorksheetXml(R"(<row><c><v>7</v></c></row>)"), ""});
+    const std::vector<ZipEntry> usual = WorkbookEntries(content);
+
+    std::vector<ZipEntry> withoutPackageRelationships = usual;
+    std::erase_if(withoutPackageRelationships,
+                  [](const ZipEntry& entry) { return entry.name == "_rels/.rels"; });
+
+    // The workbook part elsewhere, named by the package's relationship; its own relationships
+    // beside it, the sheet's target absolute.
+    std::vector<ZipEntry> elsewhere = usual;
+    for (ZipEntry& entry : elsewhere) {
+        if (entry.name == "_rels/.rels") {
+            entry.content.replace(entry.content.find("xl/workbook.xml"), 15, "/data/book.xml");
+        } else if (entry.name == "xl/workbook.xml") {
+            entry.name = "data/book.xml";
+        } else if (entry.name == "xl/_rels/workbook.xml.rels") {
+            entry.name = "data/_rels/book.xml.rels";
+            entry.content.replace(entry.content.find("worksheets/sheet1.xml"), 21,
+                                  "/xl/worksheets/sheet1.xml");
+        }
+    }
+    for (const auto& entries : {usual, withoutPackageRelationships, elsewhere}) {
+        EXPECT_EQ(RowsOfArchive(ZipArchiveOf(entries)), "1: A=7\n");
+    }
+}
+
 TEST(Workbook, SheetsByNameAndVisibility) {
     WorkbookContent content;
     content.sheets = {{"Versteckt", WorksheetXml(R"(<row><c><v>1</v></c></row>)"), "hidden"},
