@@ -23,9 +23,17 @@ public:
         return [this](int rowNumber, std::span<const SheetCell> cells) {
             shown += std::to_string(rowNumber) + ":";
             for (const SheetCell& cell : cells) {
-                shown += " " + std::to_string(cell.column) + "=" +
-                         (cell.sharedString >= 0 ? "#" + std::to_string(cell.sharedString)
-                                                 : std::string(cell.text));
+                // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) of nothing on
+                // "literal" + std::string.
+                shown += ' ';
+                shown += std::to_string(cell.column);
+                shown += '=';
+                if (cell.sharedString >= 0) {
+                    shown += '#';
+                    shown += std::to_string(cell.sharedString);
+                } else {
+                    shown += cell.text;
+                }
             }
             shown += "\n";
         };

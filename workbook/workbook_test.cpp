@@ -54,9 +54,13 @@ std::string RowsOf(Workbook& workbook, int sheet) {
     for (const auto& [rowNumber, cells] : rows) {
         shown += std::to_string(rowNumber) + ":";
         for (const Cell& cell : cells) {
-            shown += " " + ColumnName(cell.column) + "=" +
-                     (cell.shared >= 0 ? std::string(strings.At(static_cast<size_t>(cell.shared)))
-                                       : cell.text);
+            // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) of nothing on
+            // "literal" + std::string.
+            shown += ' ';
+            shown += ColumnName(cell.column);
+            shown += '=';
+            shown += cell.shared >= 0 ? strings.At(static_cast<size_t>(cell.shared))
+                                      : std::string_view(cell.text);
         }
         shown += "\n";
     }
