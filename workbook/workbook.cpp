@@ -23,7 +23,6 @@ struct Workbook::Parts {
     std::vector<SheetInfo> sheets;
     CellStyles styles;
     SharedStrings sharedStrings;
-    bool rowsRead = false;
 
     [[nodiscard]] std::string_view Bytes() const { return {archive.Data(), archive.Size()}; }
 };
@@ -112,48 +111,46 @@ int Workbook::SheetNamed(std::string_view name) const {
 
 void Workbook::ReadRows(int sheet, const RowCallback& row) {
     Parts& parts = *parts_;
-    parts.rowsRead = true;
     const std::string& sharedPart = parts.parts.sharedStrings;
     const bool hasSharedStrings = !sharedPart.empty() && parts.zip->Has(sharedPart);
-    {
-        // The shared strings are read on a thread of their own while the sheet streams here:
-        // the cells carry only the strings' indices, so neither waits for the other.
-        std::unique_ptr<WorkerThread> strings;
-        if (hasSharedStrings) {
-            strings = std::make_unique<WorkerThread>([&parts, &sharedPart](std::stop_token stop) {
-                ZipReader zip(parts.Bytes(), parts.fileName, parts.limits);
-                parts.sharedStrings = ReadSharedStrings(zip, sharedPart, std::move(stop));
-            });
-        }
-        const WorkbookParts::Sheet& part = parts.parts.sheets.at(static_cast<size_t>(sheet));
-        SheetRows rows(parts.styles, parts.parts.date1904 ? DateSystem::k1904 : DateSystem::k1900,
-                       row, parts.fileName);
-        try {
-            SheetScanner scanner(rows, part.partName, parts.fileName);
-            parts.zip->Inflate(part.partName,
-                               [&scanner](std::string_view chunk) { scanner.Feed(chunk); });
-            scanner.Finish();
-        } catch (const SheetScanner::NotUtf8&) {
-            SheetReader reader(rows);
-            ParseXmlPart(*parts.zip, part.partName, reader);
-        }
-        if (strings) {
-            strings->Wait();
-        }
-        if (rows.HighestSharedString() < 0) {
-            return;
-        }
-        if (!hasSharedStrings) {
-            throw MissingPartError(parts.fileName,
-                                   sharedPart.empty() ? "xl/sharedStrings.xml" : sharedPart);
-        }
-        if (static_cast<uint64_t>(rows.HighestSharedString()) >= parts.sharedStrings.Count()) {
-            throw DamagedWorkbookError(
-                parts.fileName,
-                WithArguments(Translated("Workbook", "Verweis auf Text %1, es gibt nur %2"),
-                              {std::to_string(rows.HighestSharedString()),
-                               std::to_string(parts.sharedStrings.Count())}));
-        }
+    // The shared strings are read on a thread of their own while the sheet streams here: the
+    // cells carry only the strings' indices, so neither waits for the other. Should the sheet
+    // fail first, the thread is asked to stop and waited for as `strings` goes.
+    std::unique_ptr<WorkerThread> strings;
+    if (hasSharedStrings) {
+        strings = std::make_unique<WorkerThread>([&parts, &sharedPart](std::stop_token stop) {
+            ZipReader zip(parts.Bytes(), parts.fileName, parts.limits);
+            parts.sharedStrings = ReadSharedStrings(zip, sharedPart, std::move(stop));
+        });
+    }
+    const WorkbookParts::Sheet& part = parts.parts.sheets.at(static_cast<size_t>(sheet));
+    SheetRows rows(parts.styles, parts.parts.date1904 ? DateSystem::k1904 : DateSystem::k1900, row,
+                   parts.fileName);
+    try {
+        SheetScanner scanner(rows, part.partName, parts.fileName);
+        parts.zip->Inflate(part.partName,
+                           [&scanner](std::string_view chunk) { scanner.Feed(chunk); });
+        scanner.Finish();
+    } catch (const SheetScanner::NotUtf8&) {
+        SheetReader reader(rows);
+        ParseXmlPart(*parts.zip, part.partName, reader);
+    }
+    if (strings) {
+        strings->Wait();
+    }
+    if (rows.HighestSharedString() < 0) {
+        return;
+    }
+    if (!hasSharedStrings) {
+        throw MissingPartError(parts.fileName,
+                               sharedPart.empty() ? "xl/sharedStrings.xml" : sharedPart);
+    }
+    if (static_cast<uint64_t>(rows.HighestSharedString()) >= parts.sharedStrings.Count()) {
+        throw DamagedWorkbookError(
+            parts.fileName,
+            WithArguments(Translated("Workbook", "Verweis auf Text %1, es gibt nur %2"),
+                          {std::to_string(rows.HighestSharedString()),
+                           std::to_string(parts.sharedStrings.Count())}));
     }
 }
 
