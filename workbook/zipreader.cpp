@@ -138,7 +138,11 @@ uint64_t ZipReader::StatedSize(std::string_view partName) {
         unzGetCurrentFileInfo64(archive_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
         return 0;
     }
-    return info.uncompressed_size;
+    // Never more than the part may inflate to before it is refused as a bomb.
+    const uint64_t bound = std::min(
+        limits_.maxBytes,
+        std::max<uint64_t>(limits_.ratioFromBytes, info.compressed_size * limits_.maxRatio));
+    return std::min<uint64_t>(info.uncompressed_size, bound);
 }
 
 void ZipReader::Inflate(std::string_view partName, const ChunkCallback& chunk) {

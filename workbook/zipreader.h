@@ -26,8 +26,9 @@ public:
     // Part names are compared ignoring case, as the package's names are.
     [[nodiscard]] bool Has(std::string_view partName);
 
-    // The size the archive's directory gives for the part inflated: what a reader may make room
-    // for, never what it relies on (a bomb may state anything). 0 for a part the archive lacks.
+    // The size the archive's directory gives for the part inflated, within what the bounds let it
+    // inflate to: what a reader may make room for, never what it relies on (a bomb may state
+    // anything). 0 for a part the archive lacks.
     [[nodiscard]] uint64_t StatedSize(std::string_view partName);
 
     // Hands the part's inflated bytes to `chunk` in pieces of at most kChunkBytes, then checks

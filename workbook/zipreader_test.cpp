@@ -137,5 +137,24 @@ TEST(ZipReader, RefusesAPartThatInflatesPastItsBoundAsABomb) {
     EXPECT_EQ(zip.ReadWhole("xl/worksheets/sheet1.xml").size(), zeros.size());
 }
 
+TEST(ZipReader, StatedSizeWithinTheBounds) {
+    const std::string zeros(size_t{4} << 20, '\0');
+    const std::string archive = ZipArchiveOf({Entry("xl/sharedStrings.xml", zeros)});
+    const struct {
+        InflateLimits limits;
+        uint64_t stated;
+    } cases[] = {
+        {{}, zeros.size()},
+        {{uint64_t{1} << 20, 1000, uint64_t{1} << 40}, uint64_t{1} << 20},
+        // Zeros pack far better than 1:2, so twice the packed size is less than a MiB.
+        {{uint64_t{1} << 40, 2, uint64_t{1} << 20}, uint64_t{1} << 20},
+    };
+    for (const auto& c : cases) {
+        ZipReader zip(archive, kFileName, c.limits);
+        EXPECT_EQ(zip.StatedSize("xl/sharedStrings.xml"), c.stated);
+        EXPECT_EQ(zip.StatedSize("xl/styles.xml"), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace staffmerge
