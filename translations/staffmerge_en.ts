@@ -993,5 +993,9 @@ The entry that counts: %1 (%2)</translation>
         <source>unbekannte Entität</source>
         <translation>unknown entity</translation>
     </message>
+    <message>
+        <source>Zellbezug %1 ungültig</source>
+        <translation>cell reference %1 invalid</translation>
+    </message>
 </context>
 </TS>

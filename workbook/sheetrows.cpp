@@ -37,10 +37,10 @@ int ColumnOfReference(std::string_view reference) {
         }
         column = column * 26 + letter;
         if (column > kColumnCount) {
-            return -1;
+            return kPastLastColumn;
         }
     }
-    return letters == 0 ? -1 : column - 1;
+    return letters == 0 ? kNoColumn : column - 1;
 }
 
 SheetRows::SheetRows(const CellStyles& styles, DateSystem system, const Workbook::RowCallback& row,
@@ -99,6 +99,11 @@ void SheetRows::StartCell(const SheetAttributes& attributes) {
         column_ = lastColumn_ + 1;
     } else {
         column_ = ColumnOfReference(reference);
+    }
+    if (column_ == kNoColumn) {
+        throw DamagedWorkbookError(
+            fileName_,
+            WithArguments(Translated("Workbook", "Zellbezug %1 ungültig"), {Quoted(reference)}));
     }
     if (column_ < 0 || column_ >= kColumnCount) {
         throw DamagedWorkbookError(

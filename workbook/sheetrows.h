@@ -10,8 +10,10 @@
 
 namespace staffmerge {
 
-// The column of a cell reference's letters ("C5" is 2), or -1 past column XFD or without
-// letters.
+// The column of a cell reference's letters ("C5" is 2), kPastLastColumn past column XFD, or
+// kNoColumn without letters.
+inline constexpr int kPastLastColumn = -1;
+inline constexpr int kNoColumn = -2;
 [[nodiscard]] int ColumnOfReference(std::string_view reference);
 
 // The attributes of a <row> or <c> the rows are built from; a null data() where one is absent.

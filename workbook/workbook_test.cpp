@@ -361,6 +361,8 @@ TEST(Workbook, RefusesWhatItCannotRead) {
          DamagedBecause("Textverweis „x“ ungültig")},
         {withSheet(R"(<row><c r="XFE1"><v>1</v></c></row>)"),
          DamagedBecause("Zellbezug „XFE1“ jenseits der Spalte XFD")},
+        {withSheet(R"(<row><c r="17"><v>1</v></c></row>)"),
+         DamagedBecause("Zellbezug „17“ ungültig")},
         {withSheet(R"(<row r="1048577"><c><v>1</v></c></row>)"),
          DamagedBecause("Zeilennummer „1048577“ ungültig")},
         {withSheet(R"(<row><c><v>1</v></row>)"),
