@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "layout/columns.h"
+#include "loading/besideaworkbook.h"
 #include "loading/readcommand.h"
 #include "merge/filesoftherun.h"
 #include "merge/join.h"
@@ -247,7 +248,7 @@ void MainWindow::OnReadClicked() {
     // A grid starts afresh only when its own table changes: a failed export leaves the employee
     // list loaded and shown, and the directory grid as it was, selection and all.
     bool changed = false;
-    RunCommand(this, [&] {
+    const bool read = RunCommand(this, [&] {
         ReadCommand(employeeList, directoryExport, employees_, directory_, RealSystemCalls(),
                     [&](const StringTable& table, const FileLayout& layout) {
                         if (!changed) {
@@ -264,6 +265,20 @@ void MainWindow::OnReadClicked() {
                         model->SetHeaderToolTips(HeaderToolTips(layout, table.ColumnCount()));
                     });
     });
+    if (!read && changed) {
+        // The list just read may stand beside the directory a workbook filled before.
+        if (ConvertBesideAWorkbook(employees_, employeeLayout_, directoryLayout_, employeeList)) {
+            employeeModel_->Show(employees_);
+            employeeModel_->SetHeaderToolTips(
+                HeaderToolTips(employeeLayout_, employees_.ColumnCount()));
+        }
+        if (ConvertBesideAWorkbook(directory_, directoryLayout_, employeeLayout_,
+                                   directoryExport)) {
+            directoryModel_->Show(directory_);
+            directoryModel_->SetHeaderToolTips(
+                HeaderToolTips(directoryLayout_, directory_.ColumnCount()));
+        }
+    }
     if (changed) {
         ShowCounts({});
     }

@@ -674,6 +674,29 @@ TEST_F(WindowTest, SaysAfterReadThatTheMergedFileGetsTheByteOrderMark) {
     }
 }
 
+// A Read that fails on the export keeps the directory a workbook filled before, beside the list
+// just read from a Windows-1252 file: the list is made UTF-8 as a Read of both would have made it,
+// so that Write puts one encoding into the merged file, with the mark, not two.
+TEST_F(WindowTest, AListReadBesideAWorkbookKeptByAFailedReadIsMadeUtf8) {
+    WriteBytes(dir.File("ansi.csv"),
+               ReadBytes(std::string(STAFFMERGE_EXAMPLES) + "/mitarbeiter.csv"));
+    WriteBytes(dir.File("ad.xlsx"),
+               ReadBytes(std::string(STAFFMERGE_WORKBOOKS) + "/ad-benutzer.xlsx"));
+    WriteBytes(dir.File("old.xls"), ReadBytes(std::string(STAFFMERGE_WORKBOOKS) + "/old.xls"));
+    UseFiles("ansi.csv", "ad.xlsx", "out.csv");
+    EXPECT_FALSE(Click("Button1").seen);
+    Edit("AD")->setText(QString::fromStdString(dir.File("old.xls")));
+    ExpectBox(Click("Button1"), QMessageBox::Critical,
+              "Alte Excel-Arbeitsmappe (.xls): bitte als .xlsx-Arbeitsmappe "
+              "oder als CSV speichern.",
+              Edit("AD")->text());
+    ExpectBox(Click("Button2"), QMessageBox::NoIcon, "Fertig");
+    const std::string merged = ReadBytes(dir.File("out.csv"));
+    EXPECT_TRUE(merged.starts_with("\xEF\xBB\xBF")) << merged;
+    EXPECT_NE(merged.find("M\xC3\xBCller"), std::string::npos) << merged;
+    EXPECT_EQ(merged.find("M\xFCller"), std::string::npos) << merged;
+}
+
 TEST_F(WindowTest, MissingSourceShowsErrorAndReadWorksAfterCorrection) {
     WriteBytes(dir.File("master.csv"), kMaster);
     WriteBytes(dir.File("ad.csv"), kDirectory);
