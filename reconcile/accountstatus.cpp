@@ -7,6 +7,7 @@
 
 #include "layout/columnroles.h"
 #include "reconcile/calendardate.h"
+#include "texttools/isodate.h"
 
 namespace staffmerge {
 namespace {

@@ -28,7 +28,4 @@ struct SlashDateParts {
 // Exactly "YYYY-MM-DD" naming a day of the calendar, as a user types a date.
 [[nodiscard]] bool IsIsoDate(std::string_view text);
 
-// Days since 1970-01-01 as an ISO date.
-[[nodiscard]] std::string IsoDateOfDays(int64_t days);
-
 }  // namespace staffmerge

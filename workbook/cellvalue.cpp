@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "texttools/isodate.h"
+
 namespace staffmerge {
 
 namespace {
@@ -42,24 +44,9 @@ void AppendTwoDigits(int64_t value, std::string& out) {
     out += static_cast<char>('0' + value % 10);
 }
 
-// The civil date of a count of days from 1970-01-01 (Howard Hinnant's days_from_civil inverse).
+// The civil date of a count of days from 1970-01-01.
 void AppendCivilDate(int64_t days, std::string& out) {
-    days += 719468;
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t dayOfEra = days - era * 146097;
-    const int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-    const int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-    const int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-    const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    char text[16];
-    const int length = std::snprintf(text, sizeof text, "%04lld-", static_cast<long long>(year));
-    out.append(text, static_cast<size_t>(length));
-    AppendTwoDigits(month, out);
-    out += '-';
-    AppendTwoDigits(day, out);
+    out += IsoDateOfDays(days);
 }
 
 constexpr int64_t kDays1899_12_30 = -25569;  // from 1970-01-01
