@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "layout/columns.h"
+#include "testsupport/bufferof.h"
 #include "testsupport/expecterror.h"
 
 namespace staffmerge {
 namespace {
 
-ByteBuffer BufferOf(const std::string& bytes) {
-    ByteBuffer buffer(bytes.size());
-    std::memcpy(buffer.Data(), bytes.data(), bytes.size());
-    buffer.SetSize(bytes.size());
-    return buffer;
-}
+using testsupport::BufferOf;
 
 struct Read {
     FileLayout layout;

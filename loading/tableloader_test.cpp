@@ -10,6 +10,7 @@
 
 #include "errors/ioerror.h"
 #include "loading/readcommand.h"
+#include "testsupport/bufferof.h"
 #include "testsupport/expecterror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/ioerrorcode.h"
@@ -157,12 +158,7 @@ std::string RandomLines(std::mt19937& random, int lines) {
     return bytes;
 }
 
-ByteBuffer BufferOf(const std::string& bytes) {
-    ByteBuffer buffer(bytes.size());
-    std::memcpy(buffer.Data(), bytes.data(), bytes.size());
-    buffer.SetSize(bytes.size());
-    return buffer;
-}
+using testsupport::BufferOf;
 
 // One walk over the lines with the plain byte-at-a-time searches, the fields cut by the plain
 // reference splitter.

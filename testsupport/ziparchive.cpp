@@ -181,4 +181,12 @@ std::vector<ZipEntry> WorkbookEntries(const WorkbookContent& content) {
     return entries;
 }
 
+std::string ColumnName(int column) {
+    std::string name;
+    for (++column; column > 0; column = (column - 1) / 26) {
+        name.insert(name.begin(), static_cast<char>('A' + (column - 1) % 26));
+    }
+    return name;
+}
+
 }  // namespace staffmerge::testsupport

@@ -15,6 +15,9 @@ struct ZipEntry {
     std::string password;  // encrypted with it, unless empty
 };
 
+// A column's letters as a sheet names it: 0 is "A", 26 is "AA".
+[[nodiscard]] std::string ColumnName(int column);
+
 // The bytes of an archive of `entries`, in their order.
 [[nodiscard]] std::string ZipArchiveOf(const std::vector<ZipEntry>& entries);
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <utility>
 
+#include "testsupport/bufferof.h"
 #include "testsupport/expecterror.h"
+#include "testsupport/ziparchive.h"
 #include "workbook/workbook.h"
 
 namespace staffmerge {
@@ -26,20 +28,9 @@ std::string FileBytes(const std::string& name) {
     return bytes.str();
 }
 
-ByteBuffer BufferOf(const std::string& bytes) {
-    ByteBuffer buffer(bytes.size());
-    std::memcpy(buffer.Data(), bytes.data(), bytes.size());
-    buffer.SetSize(bytes.size());
-    return buffer;
-}
+using testsupport::BufferOf;
 
-std::string ColumnName(int column) {
-    std::string name;
-    for (++column; column > 0; column = (column - 1) / 26) {
-        name.insert(name.begin(), static_cast<char>('A' + (column - 1) % 26));
-    }
-    return name;
-}
+using testsupport::ColumnName;
 
 // A cell by its row (from 1) and column (from 0); only cells that show something.
 using Cells = std::map<std::pair<int, int>, std::string>;

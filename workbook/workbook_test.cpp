@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/bufferof.h"
 #include "testsupport/expecterror.h"
 #include "testsupport/ziparchive.h"
 
@@ -20,20 +21,9 @@ using testsupport::ZipEntry;
 
 constexpr char kFileName[] = "Mitarbeiter.xlsx";
 
-ByteBuffer BufferOf(const std::string& bytes) {
-    ByteBuffer buffer(bytes.size());
-    std::memcpy(buffer.Data(), bytes.data(), bytes.size());
-    buffer.SetSize(bytes.size());
-    return buffer;
-}
+using testsupport::BufferOf;
 
-std::string ColumnName(int column) {
-    std::string name;
-    for (++column; column > 0; column = (column - 1) / 26) {
-        name.insert(name.begin(), static_cast<char>('A' + (column - 1) % 26));
-    }
-    return name;
-}
+using testsupport::ColumnName;
 
 // The rows as "5: A=x C=y", one line each, shared strings looked up once the strings are read.
 std::string RowsOf(Workbook& workbook, int sheet) {
