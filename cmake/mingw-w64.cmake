@@ -11,11 +11,21 @@ if(NOT STAFFMERGE_QT_WINDOWS)
     set(STAFFMERGE_QT_WINDOWS ${qt_folder} CACHE PATH
         "Qt for Windows, as scripts/build-qt-windows installs it")
 endif()
+# So are minizip and expat, static, by scripts/build-workbook-libs-windows.
+if(NOT STAFFMERGE_WORKBOOK_LIBS_WINDOWS)
+    execute_process(COMMAND
+                    ${CMAKE_CURRENT_LIST_DIR}/../scripts/build-workbook-libs-windows --folder
+                    OUTPUT_VARIABLE libs_folder OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    set(STAFFMERGE_WORKBOOK_LIBS_WINDOWS ${libs_folder} CACHE PATH
+        "minizip and expat for Windows, as scripts/build-workbook-libs-windows installs them")
+endif()
 # moc, rcc and uic are the Linux Qt's, of the same version.
 set(QT_HOST_PATH /usr CACHE PATH "The Qt whose tools build for the Windows Qt")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "Its CMake files")
 
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix} ${STAFFMERGE_QT_WINDOWS})
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix} ${STAFFMERGE_QT_WINDOWS}
+    ${STAFFMERGE_WORKBOOK_LIBS_WINDOWS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
@@ -41,3 +51,11 @@ foreach(dll IN LISTS STAFFMERGE_MINGW_RUNTIME_DLLS)
         list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --dll-folder ${folder})
     endif()
 endforeach()
+
+# The programs carry zlib, minizip and expat, so that the installer ships no DLL of theirs:
+# FindZLIB would take Debian's import library libz.dll.a before libz.a. A static expat's users
+# must say so (XML_STATIC), or a compiler that imports DLL symbols by default would import its
+# functions; expat's own CMake package says it, the FindEXPAT module that find_package(EXPAT)
+# reads does not.
+set(ZLIB_USE_STATIC_LIBS ON)
+add_compile_definitions(XML_STATIC)
