@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/batchrun_test.h"
+#include "testsupport/convertedremark.h"
 #include "testsupport/referencecsv.h"
 #include "testsupport/tempdir.h"
 #include "texttools/textencoding.h"
@@ -120,9 +121,7 @@ TEST(Workbooks, MergedFileHoldsOneEncoding) {
 
     const Outcome ansi = RunWith({workbook, ansiExport, dir.File("ansi.csv")});
     EXPECT_EQ(ansi.status, 0) << ansi.err;
-    EXPECT_EQ(ansi.out, ansiExport +
-                            ": kein UTF-8: als Windows-1252 gelesen und in UTF-8 umgewandelt, "
-                            "wie die Arbeitsmappe der anderen Eingabe\n" +
+    EXPECT_EQ(ansi.out, ansiExport + ": " + testsupport::kConvertedToUtf8Remark + "\n" +
                             dir.File("ansi.csv") +
                             ": in UTF-8 mit Byte-Order-Mark geschrieben, damit Excel und "
                             "Import-Csv es als UTF-8 lesen\nFertig\n");

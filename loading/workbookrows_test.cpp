@@ -9,6 +9,7 @@
 #include "loading/tableloader.h"
 #include "loading/workbookrows.h"
 #include "tablestore/stringtable.h"
+#include "testsupport/convertedremark.h"
 #include "testsupport/expecterror.h"
 #include "testsupport/faultycalls.h"
 #include "testsupport/tempdir.h"
@@ -153,8 +154,7 @@ TEST_F(WorkbookReadTest, ACsvFileBesideAWorkbookIsMadeUtf8) {
               (Rows{{"Name", "Logon", "Straße"}, {"Jürgen", "egross", "x"}}));
     EXPECT_TRUE(layouts.directoryExport.convertedToUtf8);
     EXPECT_EQ(LayoutNotices(layouts.directoryExport),
-              std::vector<std::string>{"kein UTF-8: als Windows-1252 gelesen und in UTF-8 "
-                                       "umgewandelt, wie die Arbeitsmappe der anderen Eingabe"});
+              std::vector<std::string>{testsupport::kConvertedToUtf8Remark});
 
     Read(workbook, "Name;Logon\r\nJürgen;egross\r\n");
     EXPECT_EQ(CellsOf(directory, 2), (Rows{{"Name", "Logon"}, {"Jürgen", "egross"}}));
