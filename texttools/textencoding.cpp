@@ -1,6 +1,9 @@
 #include "texttools/textencoding.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -9,6 +12,7 @@
 namespace staffmerge {
 namespace {
 
+#if !defined(_WIN32)
 // The code points of valid UTF-8, or nothing.
 std::optional<std::u32string> CodePointsOf(std::string_view bytes) {
     std::u32string codes;
@@ -47,6 +51,7 @@ std::optional<std::u32string> CodePointsOf(std::string_view bytes) {
     }
     return codes;
 }
+#endif
 
 #if defined(_WIN32)
 std::string AnsiAsUtf8(std::string_view bytes) {
@@ -91,8 +96,52 @@ std::string AnsiAsUtf8(std::string_view bytes) {
 
 }  // namespace
 
+// Well-formed UTF-8 as Unicode's table of byte sequences gives it: the ranges of each sequence's
+// second byte leave out the overlong forms, the surrogates and code points past U+10FFFF, so no
+// code point needs decoding. Every cell of an export beside a workbook passes through here,
+// nearly all of them ASCII: eight bytes are taken at once while none has its high bit set.
 bool IsValidUtf8(std::string_view bytes) {
-    return CodePointsOf(bytes).has_value();
+    constexpr uint64_t kHighBits = 0x8080808080808080U;
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = at + bytes.size();
+    while (at < end) {
+        uint64_t eight = 0;
+        if (end - at >= 8 && (std::memcpy(&eight, at, 8), (eight & kHighBits) == 0)) {
+            at += 8;
+            continue;
+        }
+        const unsigned lead = *at;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        ptrdiff_t more = 0;
+        unsigned least = 0x80;
+        unsigned most = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            least = lead == 0xE0 ? 0xA0 : least;
+            most = lead == 0xED ? 0x9F : most;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            least = lead == 0xF0 ? 0x90 : least;
+            most = lead == 0xF4 ? 0x8F : most;
+        } else {
+            return false;
+        }
+        if (end - at <= more || at[1] < least || at[1] > most) {
+            return false;
+        }
+        for (ptrdiff_t k = 2; k <= more; ++k) {
+            if ((at[k] & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        at += more + 1;
+    }
+    return true;
 }
 
 std::string Utf8ForDisplay(std::string_view bytes) {

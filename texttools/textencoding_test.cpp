@@ -37,5 +37,66 @@ TEST(Utf8ForDisplay, ControlCharactersAreEscapedAndAllElseDecoded) {
     }
 }
 
+// The answers of a decoder that checks each sequence's code point, at every kind of fault and on
+// both sides of eight bytes of ASCII, which a check may skip at once.
+TEST(IsValidUtf8, TakesWellFormedSequencesOnly) {
+    const struct {
+        std::string bytes;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {std::string("\0\x7f", 2), true},
+        {"Logon;M\xc3\xbcller;\xe2\x82\xac;\xf0\x9f\x98\x80", true},
+        // The least and the greatest of each length.
+        {"\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", true},
+        // Overlong forms.
+        {"\xc0\x80", false},
+        {"\xc1\xbf", false},
+        {"\xe0\x9f\xbf", false},
+        {"\xf0\x8f\xbf\xbf", false},
+        // Surrogates, and the code points beside them.
+        {"\xed\x9f\xbf\xee\x80\x80", true},
+        {"\xed\xa0\x80", false},
+        {"\xed\xbf\xbf", false},
+        // Beyond U+10FFFF, and lead bytes no sequence has.
+        {"\xf4\x90\x80\x80", false},
+        {"\xf5\x80\x80\x80", false},
+        {"\xf8\x88\x80\x80\x80", false},
+        {"\xff", false},
+        // A continuation byte with no lead, a lead with too few or wrong ones.
+        {"\x80", false},
+        {"a\xbf", false},
+        {"\xc3", false},
+        {"\xe2\x82", false},
+        {"\xf0\x9f\x98", false},
+        {"\xc3(", false},
+        {"\xe2\x28\xac", false},
+        {"\xe2\x82\x28", false},
+        {"\xf0\x9f\x28\x80", false},
+        {"\xc3\xbc\xbc", false},
+        // Windows-1252, as a directory export holds it.
+        {"M\xfcller", false},
+        // Around eight bytes of ASCII.
+        {"Anmeldename\xc3\xbc", true},
+        {"Anmelden\xc3\xbc", true},
+        {"Anmelde\xc3\xbc", true},
+        {"Anmelden\xfc", false},
+        {"Anmelde\xfc", false},
+        {"Anmeldename\xfc", false},
+        {"Anmeldename;Anmelden\xfc", false},
+        {"Anmelde\xc3", false},
+        {"Anmelden\xc3", false},
+        {"\xfc"
+         "Anmeldename;Anmeldename",
+         false},
+        {"\xc3\xbc"
+         "Anmeldename;Anmeldename",
+         true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
+    }
+}
+
 }  // namespace
 }  // namespace staffmerge
