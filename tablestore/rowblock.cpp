@@ -70,6 +70,26 @@ void RowBlock::SetRow(int row, std::span<const std::string_view> cells) {
     StoreCells(static_cast<size_t>(row) * cells.size(), 0, cells);
 }
 
+void RowBlock::MakeRoomForReplacements(size_t size) {
+    if (replacements_.Capacity() > 0 || ByteCount() > kMaxBytesForSetRow ||
+        size > kMaxBytesForSetRow - ByteCount()) {
+        throw std::length_error("RowBlock::MakeRoomForReplacements beyond what offsets reach");
+    }
+    replacements_ = ByteBuffer(size);
+    replacements_.SetSize(size);
+}
+
+void RowBlock::ReplaceCell(int column, int row, size_t at, size_t length) {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_ ||
+        at + length > replacements_.Size()) {
+        throw std::invalid_argument("RowBlock::ReplaceCell outside its cells or its room");
+    }
+    spans_.Set(
+        static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column),
+        length == 0 ? Span{0, 0}
+                    : Span{static_cast<uint32_t>(ByteCount() + at), static_cast<uint32_t>(length)});
+}
+
 void RowBlock::StoreCells(size_t firstSpan, size_t base, std::span<const std::string_view> cells) {
     size_t span = firstSpan;
     for (const std::string_view cell : cells) {
@@ -102,7 +122,11 @@ std::string_view RowBlock::Cell(int column, int row) const {
                                             [](int r, const Chunk& c) { return r < c.firstRow; });
         base = std::prev(after)->base;
     }
-    return {bytes_.Data() + base + span.offset, span.length};
+    const size_t at = base + span.offset;
+    if (at >= ByteCount()) {
+        return {replacements_.Data() + (at - ByteCount()), span.length};
+    }
+    return {bytes_.Data() + at, span.length};
 }
 
 }  // namespace staffmerge

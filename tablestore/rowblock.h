@@ -45,6 +45,19 @@ public:
     // Every one of the `columns` cells must be a piece of the block's own bytes.
     void SetRow(int row, std::span<const std::string_view> cells);
 
+    // Makes room for `size` bytes of new text beside the block's own, for cells whose text is
+    // not their bytes in the file (converted to UTF-8, say), so that the block's own bytes need
+    // not be copied. Only once, for a block whose bytes and the room together are no more than
+    // kMaxBytesForSetRow; throws std::length_error otherwise. The caller writes the texts into
+    // ReplacementBytes().
+    void MakeRoomForReplacements(size_t size);
+    [[nodiscard]] char* ReplacementBytes() noexcept { return replacements_.Data(); }
+    // The cell reads the `length` bytes at `at` of the room instead of its own.
+    void ReplaceCell(int column, int row, size_t at, size_t length);
+    // The block's own bytes, the room for replacements not counted: all of its buffer, since
+    // rows may be added into a buffer whose size was never set.
+    [[nodiscard]] size_t ByteCount() const noexcept { return bytes_.Capacity(); }
+
     [[nodiscard]] int Columns() const noexcept { return columns_; }
     [[nodiscard]] int Rows() const noexcept { return rows_; }
     [[nodiscard]] std::string_view Cell(int column, int row) const;
@@ -69,6 +82,9 @@ private:
     };
 
     ByteBuffer bytes_;
+    // A replaced cell's offset lies beyond the block's own bytes, at ByteCount() + where its text
+    // lies in here.
+    ByteBuffer replacements_;
     int columns_;
     int rows_ = 0;
     PodArray<Span> spans_;

@@ -174,6 +174,31 @@ TEST(StringTable, HoldsCapacityCompactly) {
     EXPECT_EQ(table.Cell(14, StringTable::kMaxRows - 1), "");
 }
 
+// A converted cell reads its new text from the room beside the block's bytes; the others read
+// their own bytes, and the room cannot take offsets past 4 GiB.
+TEST(RowBlock, ReplacedCellsReadTheirNewText) {
+    RowBlock block = BlockOfRows(3, {{"M\xfcller", "anna", ""},
+                                     {"x",
+                                      "St\xe4"
+                                      "dt",
+                                      "y"}});
+    block.MakeRoomForReplacements(15);
+    std::memcpy(block.ReplacementBytes(), "MüllerStädt", 13);
+    block.ReplaceCell(0, 0, 0, 7);
+    block.ReplaceCell(1, 1, 7, 6);
+    block.ReplaceCell(2, 1, 13, 0);
+    EXPECT_EQ(block.Cell(0, 0), "Müller");
+    EXPECT_EQ(block.Cell(1, 1), "Städt");
+    EXPECT_EQ(block.Cell(2, 1), "");
+    EXPECT_EQ(block.Cell(1, 0), "anna");
+    EXPECT_EQ(block.Cell(2, 0), "");
+    EXPECT_EQ(block.Cell(0, 1), "x");
+    EXPECT_THROW(block.ReplaceCell(0, 1, 14, 2), std::invalid_argument);
+    EXPECT_THROW(block.MakeRoomForReplacements(1), std::length_error);
+    RowBlock other = BlockOfRows(1, {{"a"}});
+    EXPECT_THROW(other.MakeRoomForReplacements(RowBlock::kMaxBytesForSetRow), std::length_error);
+}
+
 TEST(RowBlock, ReachesBeyondFourGibibytesOfBytes) {
     // Only the pages written here are ever touched; the rest of the buffer stays untouched.
     const size_t beyondFourGiB = (size_t{1} << 32) + 4096;
