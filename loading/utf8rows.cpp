@@ -1,28 +1,15 @@
 #include "loading/utf8rows.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <utility>
 
 #include "errors/error.h"
-#include "memory/podarray.h"
 #include "texts/translated.h"
 #include "texttools/textencoding.h"
 
 namespace staffmerge {
 namespace {
-
-bool AllUtf8(const RowBlock& rows) {
-    for (int row = 0; row < rows.Rows(); ++row) {
-        for (int column = 0; column < rows.Columns(); ++column) {
-            if (!IsValidUtf8(rows.Cell(column, row))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 void ConvertNames(HeaderColumn& column) {
     column.name = Utf8OfFileText(column.name);
@@ -31,35 +18,43 @@ void ConvertNames(HeaderColumn& column) {
 }  // namespace
 
 void ConvertToUtf8(RowBlock& rows, FileLayout& layout, const std::filesystem::path& fileName) {
-    if (AllUtf8(rows)) {
+    // A cell in UTF-8 reads the same by the grids' rule, so only the others are converted, into
+    // room beside the block's own bytes sized by a first pass; the file's bytes are not copied.
+    const auto eachCellNotUtf8 = [&rows](const auto& take) {
+        for (int row = 0; row < rows.Rows(); ++row) {
+            for (int column = 0; column < rows.Columns(); ++column) {
+                const std::string_view cell = rows.Cell(column, row);
+                if (!IsValidUtf8(cell)) {
+                    take(column, row, cell);
+                }
+            }
+        }
+    };
+    size_t room = 0;
+    bool anyNotUtf8 = false;
+    eachCellNotUtf8([&](int, int, std::string_view cell) {
+        room += Utf8SizeOfAnsi(cell);
+        anyNotUtf8 = true;
+    });
+    if (!anyNotUtf8) {
         return;
     }
-    const auto columns = static_cast<size_t>(rows.Columns());
-    ByteBuffer bytes;
-    PodArray<RowBlock::CellSpan> spans;
-    spans.Resize(static_cast<size_t>(rows.Rows()) * columns);
-    for (int row = 0; row < rows.Rows(); ++row) {
-        for (size_t column = 0; column < columns; ++column) {
-            const std::string utf8 = Utf8OfFileText(rows.Cell(static_cast<int>(column), row));
-            const size_t at = bytes.Size();
-            if (at + utf8.size() > RowBlock::kMaxBytesForSetRow) {
-                throw Error(fileName,
-                            WithArguments(Translated("Loading",
-                                                     "Datei zu groß für UTF-8: "
-                                                     "höchstens %1 Bytes"),
-                                          {std::to_string(RowBlock::kMaxBytesForSetRow)}));
-            }
-            if (at + utf8.size() > bytes.Capacity()) {
-                bytes.Reserve(std::max(at + utf8.size(), 2 * bytes.Capacity() + 4096));
-            }
-            bytes.SetSize(at + utf8.size());
-            std::memcpy(bytes.Data() + at, utf8.data(), utf8.size());
-            spans.Set(static_cast<size_t>(row) * columns + column,
-                      RowBlock::CellSpan{static_cast<uint32_t>(utf8.empty() ? 0 : at),
-                                         static_cast<uint32_t>(utf8.size())});
-        }
+    if (rows.ByteCount() > RowBlock::kMaxBytesForSetRow ||
+        room > RowBlock::kMaxBytesForSetRow - rows.ByteCount()) {
+        throw Error(fileName, WithArguments(Translated("Loading",
+                                                       "Datei zu groß für UTF-8: "
+                                                       "höchstens %1 Bytes"),
+                                            {std::to_string(RowBlock::kMaxBytesForSetRow)}));
     }
-    rows = RowBlock(std::move(bytes), rows.Columns(), std::move(spans));
+    rows.MakeRoomForReplacements(room);
+    char* const converted = rows.ReplacementBytes();
+    size_t at = 0;
+    eachCellNotUtf8([&](int column, int row, std::string_view cell) {
+        const size_t length =
+            static_cast<size_t>(WriteAnsiAsUtf8(cell, converted + at) - (converted + at));
+        rows.ReplaceCell(column, row, at, length);
+        at += length;
+    });
     for (std::string& name : layout.headerNames) {
         name = Utf8OfFileText(name);
     }

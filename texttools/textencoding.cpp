@@ -66,30 +66,28 @@ std::string AnsiAsUtf8(std::string_view bytes) {
     return utf8;
 }
 #else
-void PutUtf8(char32_t code, std::string& out) {
+char* PutUtf8(char32_t code, char* out) {
     if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
+        *out++ = static_cast<char>(code);
     } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        // Windows-1252's letters are all in the first plane.
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     }
+    return out;
+}
+
+char32_t CodeOf1252(unsigned char byte) {
+    return (byte >= 0x80 && byte <= 0x9F) ? kWindows1252From0x80[byte - 0x80] : byte;
 }
 
 std::string AnsiAsUtf8(std::string_view bytes) {
-    std::string utf8;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        PutUtf8((byte >= 0x80 && byte <= 0x9F) ? kWindows1252From0x80[byte - 0x80] : byte, utf8);
-    }
+    std::string utf8(Utf8SizeOfAnsi(bytes), '\0');
+    WriteAnsiAsUtf8(bytes, utf8.data());
     return utf8;
 }
 #endif
@@ -99,7 +97,7 @@ std::string AnsiAsUtf8(std::string_view bytes) {
 // Well-formed UTF-8 as Unicode's table of byte sequences gives it: the ranges of each sequence's
 // second byte leave out the overlong forms, the surrogates and code points past U+10FFFF, so no
 // code point needs decoding. Every cell of an export beside a workbook passes through here,
-// nearly all of them ASCII: eight bytes are taken at once while none has its high bit set.
+// nearly all of its bytes ASCII: eight bytes are taken at once while none has its high bit set.
 bool IsValidUtf8(std::string_view bytes) {
     constexpr uint64_t kHighBits = 0x8080808080808080U;
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -143,6 +141,33 @@ bool IsValidUtf8(std::string_view bytes) {
     }
     return true;
 }
+
+#if defined(_WIN32)
+size_t Utf8SizeOfAnsi(std::string_view bytes) {
+    return AnsiAsUtf8(bytes).size();
+}
+
+char* WriteAnsiAsUtf8(std::string_view bytes, char* out) {
+    const std::string utf8 = AnsiAsUtf8(bytes);
+    return std::copy(utf8.begin(), utf8.end(), out);
+}
+#else
+size_t Utf8SizeOfAnsi(std::string_view bytes) {
+    size_t size = 0;
+    for (const char c : bytes) {
+        const char32_t code = CodeOf1252(static_cast<unsigned char>(c));
+        size += code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+    }
+    return size;
+}
+
+char* WriteAnsiAsUtf8(std::string_view bytes, char* out) {
+    for (const char c : bytes) {
+        out = PutUtf8(CodeOf1252(static_cast<unsigned char>(c)), out);
+    }
+    return out;
+}
+#endif
 
 std::string Utf8ForDisplay(std::string_view bytes) {
     return EscapedControlCharacters(Utf8OfFileText(bytes));

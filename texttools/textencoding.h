@@ -26,6 +26,12 @@ inline constexpr std::array<char16_t, 32> kWindows1252From0x80 = {
 // Text from a file in UTF-8 by the same rule, every character kept: for comparing, not showing.
 [[nodiscard]] std::string Utf8OfFileText(std::string_view bytes);
 
+// Bytes that are no UTF-8 read by that rule, as Utf8OfFileText reads them: how long their UTF-8
+// is, and it written at `out`, returning where it ends. For converting many cells into one
+// buffer sized beforehand, without a string for each.
+[[nodiscard]] size_t Utf8SizeOfAnsi(std::string_view bytes);
+char* WriteAnsiAsUtf8(std::string_view bytes, char* out);
+
 // UTF-8 text with each control character written as \x and two hex digits of its code point
 // (ESC as \x1b): those below 0x20, DEL and the C1 controls 0x80 to 0x9F. A file's text in a
 // message would otherwise steer the terminal it is printed on (ESC [2K clears the line) or break

@@ -28,6 +28,8 @@ TEST(Utf8ForDisplay, ControlCharactersAreEscapedAndAllElseDecoded) {
 #if !defined(_WIN32)
         // Windows-1252, where 0x81 is undefined and read as the C1 control of that value.
         {"M\xfcller\x81\x1b", "M\xc3\xbcller\\x81\\x1b"},
+        // Its letters of two and of three bytes in UTF-8.
+        {"\x80\x82\x9f\xa0\xff", "\xe2\x82\xac\xe2\x80\x9a\xc5\xb8\xc2\xa0\xc3\xbf"},
         // No UTF-8: the lead byte of a C1 control before DEL is a letter.
         {"\xc2\x7f", "\xc3\x82\\x7f"},
 #endif
