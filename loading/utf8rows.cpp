@@ -1,12 +1,17 @@
 #include "loading/utf8rows.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "errors/error.h"
+#include "loading/tableloader.h"
 #include "texts/translated.h"
 #include "texttools/textencoding.h"
+#include "threads/workerthread.h"
 
 namespace staffmerge {
 namespace {
@@ -20,8 +25,23 @@ void ConvertNames(HeaderColumn& column) {
 void ConvertToUtf8(RowBlock& rows, FileLayout& layout, const std::filesystem::path& fileName) {
     // A cell in UTF-8 reads the same by the grids' rule, so only the others are converted, into
     // room beside the block's own bytes sized by a first pass; the file's bytes are not copied.
-    const auto eachCellNotUtf8 = [&rows](const auto& take) {
-        for (int row = 0; row < rows.Rows(); ++row) {
+    // Both passes go over the rows in pieces alongside each other, each piece's texts in a
+    // stretch of the room of their own.
+    struct Piece {
+        int firstRow;
+        int endRow;
+        size_t room = 0;
+        bool anyNotUtf8 = false;
+        size_t start = 0;  // where the piece's texts lie in the room
+    };
+    const int count = std::max(1, std::min(PiecesFor(rows.ByteCount()), rows.Rows()));
+    std::vector<Piece> pieces;
+    for (int k = 0; k < count; ++k) {
+        pieces.push_back(Piece{static_cast<int>(int64_t{rows.Rows()} * k / count),
+                               static_cast<int>(int64_t{rows.Rows()} * (k + 1) / count)});
+    }
+    const auto eachCellNotUtf8 = [&rows](const Piece& piece, const auto& take) {
+        for (int row = piece.firstRow; row < piece.endRow; ++row) {
             for (int column = 0; column < rows.Columns(); ++column) {
                 const std::string_view cell = rows.Cell(column, row);
                 if (!IsValidUtf8(cell)) {
@@ -30,12 +50,29 @@ void ConvertToUtf8(RowBlock& rows, FileLayout& layout, const std::filesystem::pa
             }
         }
     };
+    const auto inPieces = [&pieces](const auto& work) {
+        std::vector<std::unique_ptr<WorkerThread>> workers;
+        for (size_t k = 0; k + 1 < pieces.size(); ++k) {
+            workers.push_back(
+                std::make_unique<WorkerThread>([&work, &pieces, k] { work(pieces[k]); }));
+        }
+        work(pieces.back());
+        for (const auto& worker : workers) {
+            worker->Wait();
+        }
+    };
+    inPieces([&eachCellNotUtf8](Piece& piece) {
+        eachCellNotUtf8(piece, [&piece](int, int, std::string_view cell) {
+            piece.room += Utf8SizeOfAnsi(cell);
+            piece.anyNotUtf8 = true;
+        });
+    });
     size_t room = 0;
     bool anyNotUtf8 = false;
-    eachCellNotUtf8([&](int, int, std::string_view cell) {
-        room += Utf8SizeOfAnsi(cell);
-        anyNotUtf8 = true;
-    });
+    for (const Piece& piece : pieces) {
+        room += piece.room;
+        anyNotUtf8 = anyNotUtf8 || piece.anyNotUtf8;
+    }
     if (!anyNotUtf8) {
         return;
     }
@@ -48,12 +85,17 @@ void ConvertToUtf8(RowBlock& rows, FileLayout& layout, const std::filesystem::pa
     }
     rows.MakeRoomForReplacements(room);
     char* const converted = rows.ReplacementBytes();
-    size_t at = 0;
-    eachCellNotUtf8([&](int column, int row, std::string_view cell) {
-        const size_t length =
-            static_cast<size_t>(WriteAnsiAsUtf8(cell, converted + at) - (converted + at));
-        rows.ReplaceCell(column, row, at, length);
-        at += length;
+    for (size_t k = 1; k < pieces.size(); ++k) {
+        pieces[k].start = pieces[k - 1].start + pieces[k - 1].room;
+    }
+    inPieces([&eachCellNotUtf8, &rows, converted](Piece& piece) {
+        size_t at = piece.start;
+        eachCellNotUtf8(piece, [&](int column, int row, std::string_view cell) {
+            const size_t length =
+                static_cast<size_t>(WriteAnsiAsUtf8(cell, converted + at) - (converted + at));
+            rows.ReplaceCell(column, row, at, length);
+            at += length;
+        });
     });
     for (std::string& name : layout.headerNames) {
         name = Utf8OfFileText(name);

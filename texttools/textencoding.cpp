@@ -66,23 +66,41 @@ std::string AnsiAsUtf8(std::string_view bytes) {
     return utf8;
 }
 #else
-char* PutUtf8(char32_t code, char* out) {
-    if (code < 0x80) {
-        *out++ = static_cast<char>(code);
-    } else if (code < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (code >> 6));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        // Windows-1252's letters are all in the first plane.
-        *out++ = static_cast<char>(0xE0 | (code >> 12));
-        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
+// Each byte's UTF-8 as Windows-1252 reads it: its length and its up to three bytes.
+struct Utf8OfByte {
+    unsigned char length;
+    std::array<char, 3> bytes;
+};
 
-char32_t CodeOf1252(unsigned char byte) {
-    return (byte >= 0x80 && byte <= 0x9F) ? kWindows1252From0x80[byte - 0x80] : byte;
+constexpr std::array<Utf8OfByte, 256> kUtf8Of1252 = [] {
+    std::array<Utf8OfByte, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const char32_t code = (byte >= 0x80 && byte <= 0x9F) ? kWindows1252From0x80[byte - 0x80]
+                                                             : static_cast<char32_t>(byte);
+        Utf8OfByte& utf8 = table[byte];
+        if (code < 0x80) {
+            utf8 = {1, {static_cast<char>(code), 0, 0}};
+        } else if (code < 0x800) {
+            utf8 = {2,
+                    {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F)),
+                     0}};
+        } else {
+            // Windows-1252's letters are all in the first plane.
+            utf8 = {3,
+                    {static_cast<char>(0xE0 | (code >> 12)),
+                     static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (code & 0x3F))}};
+        }
+    }
+    return table;
+}();
+
+constexpr uint64_t kHighBits = 0x8080808080808080U;
+
+// Whether the eight bytes at `at` are all ASCII, which stay as they are; they are put in `eight`.
+bool EightAscii(const char* at, uint64_t& eight) {
+    std::memcpy(&eight, at, sizeof(eight));
+    return (eight & kHighBits) == 0;
 }
 
 std::string AnsiAsUtf8(std::string_view bytes) {
@@ -99,12 +117,12 @@ std::string AnsiAsUtf8(std::string_view bytes) {
 // code point needs decoding. Every cell of an export beside a workbook passes through here,
 // nearly all of its bytes ASCII: eight bytes are taken at once while none has its high bit set.
 bool IsValidUtf8(std::string_view bytes) {
-    constexpr uint64_t kHighBits = 0x8080808080808080U;
+    constexpr uint64_t kNotAscii = 0x8080808080808080U;
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = at + bytes.size();
     while (at < end) {
         uint64_t eight = 0;
-        if (end - at >= 8 && (std::memcpy(&eight, at, 8), (eight & kHighBits) == 0)) {
+        if (end - at >= 8 && (std::memcpy(&eight, at, 8), (eight & kNotAscii) == 0)) {
             at += 8;
             continue;
         }
@@ -154,16 +172,36 @@ char* WriteAnsiAsUtf8(std::string_view bytes, char* out) {
 #else
 size_t Utf8SizeOfAnsi(std::string_view bytes) {
     size_t size = 0;
-    for (const char c : bytes) {
-        const char32_t code = CodeOf1252(static_cast<unsigned char>(c));
-        size += code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+    for (size_t i = 0; i < bytes.size();) {
+        uint64_t eight = 0;
+        if (bytes.size() - i >= sizeof(eight) && EightAscii(bytes.data() + i, eight)) {
+            size += sizeof(eight);
+            i += sizeof(eight);
+            continue;
+        }
+        size += kUtf8Of1252[static_cast<unsigned char>(bytes[i++])].length;
     }
     return size;
 }
 
 char* WriteAnsiAsUtf8(std::string_view bytes, char* out) {
-    for (const char c : bytes) {
-        out = PutUtf8(CodeOf1252(static_cast<unsigned char>(c)), out);
+    for (size_t i = 0; i < bytes.size();) {
+        uint64_t eight = 0;
+        if (bytes.size() - i >= sizeof(eight) && EightAscii(bytes.data() + i, eight)) {
+            std::memcpy(out, &eight, sizeof(eight));
+            out += sizeof(eight);
+            i += sizeof(eight);
+            continue;
+        }
+        const Utf8OfByte& utf8 = kUtf8Of1252[static_cast<unsigned char>(bytes[i++])];
+        out[0] = utf8.bytes[0];
+        if (utf8.length > 1) {
+            out[1] = utf8.bytes[1];
+            if (utf8.length > 2) {
+                out[2] = utf8.bytes[2];
+            }
+        }
+        out += utf8.length;
     }
     return out;
 }
