@@ -68,13 +68,16 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
         layouts.employeeList = LayoutOfText(employeeList, InputFile::kEmployeeList, employees,
                                             rules, employeeListFile);
     }
-    // The employee list is split, or its workbook read, while the export is read: the reading
-    // of files stays on this thread, in the same order of calls as one file after the other, and
-    // the outcome is the same too: an employee list that fails leaves both tables alone, a
-    // failing export only the directory.
+    // The employee list is split, or its workbook read, while the export is read and, when it is
+    // a CSV file, split (and made UTF-8 beside a workbook): the reading of files stays on this
+    // thread, in the same order of calls as one file after the other, and the outcome is the
+    // same too: an employee list that fails leaves both tables alone, a failing export only the
+    // directory. The tables take their rows only once both are read.
     std::optional<RowBlock> employeeRows;
     std::exception_ptr exportFailure;
     std::optional<SourceText> directoryExport;
+    std::optional<RowBlock> exportRows;
+    bool exportIsWorkbook = false;
     {
         WorkerThread splitter([&] {
             if (!employeeListIsText) {
@@ -91,20 +94,30 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
         });
         try {
             directoryExport.emplace(ReadSourceFile(directoryExportFile, calls));
+            exportIsWorkbook = directoryExport->container == FileContainer::kZipArchive;
+            RefuseWhatIsNoReadableWorkbook(*directoryExport, InputFile::kDirectoryExport, rules,
+                                           directoryExportFile);
+            if (!exportIsWorkbook) {
+                layouts.directoryExport =
+                    LayoutOfText(*directoryExport, InputFile::kDirectoryExport, directory, rules,
+                                 directoryExportFile);
+                const int pieces = PiecesFor(directoryExport->size);
+                exportRows.emplace(RowsOf(std::move(*directoryExport), directory, pieces,
+                                          layouts.directoryExport, directoryExportFile));
+                if (!employeeListIsText) {
+                    ConvertToUtf8(*exportRows, layouts.directoryExport, directoryExportFile);
+                }
+            }
         } catch (...) {
             exportFailure = std::current_exception();
         }
         splitter.Wait();
     }
-    const bool exportIsWorkbook =
-        directoryExport && directoryExport->container == FileContainer::kZipArchive;
     put(std::move(*employeeRows), employees, layouts.employeeList, exportIsWorkbook,
         employeeListFile);
     if (exportFailure) {
         std::rethrow_exception(exportFailure);
     }
-    RefuseWhatIsNoReadableWorkbook(*directoryExport, InputFile::kDirectoryExport, rules,
-                                   directoryExportFile);
     if (exportIsWorkbook) {
         SheetTable sheet =
             ReadWorkbookRows(std::move(*directoryExport), InputFile::kDirectoryExport,
@@ -114,12 +127,8 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
             directoryExportFile);
         return layouts;
     }
-    layouts.directoryExport = LayoutOfText(*directoryExport, InputFile::kDirectoryExport, directory,
-                                           rules, directoryExportFile);
-    const int pieces = PiecesFor(directoryExport->size);
-    put(RowsOf(std::move(*directoryExport), directory, pieces, layouts.directoryExport,
-               directoryExportFile),
-        directory, layouts.directoryExport, !employeeListIsText, directoryExportFile);
+    // Made UTF-8 above already, where it had to be.
+    put(std::move(*exportRows), directory, layouts.directoryExport, false, directoryExportFile);
     return layouts;
 }
 
