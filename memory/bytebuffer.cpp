@@ -1,4 +1,5 @@
 #include "memory/bytebuffer.h"
+#include "memory/hugepages.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -78,6 +79,24 @@ void ByteBuffer::Reserve(size_t capacity) {
     if (capacity <= capacity_) {
         return;
     }
+#if !defined(_WIN32)
+    // A large block grows where the system can move its pages instead of copying them (glibc
+    // remaps a block of its own mapping): an array grown by doubling then touches each page once,
+    // not each page of every smaller copy too. Its start may then lie off a huge page, which only
+    // leaves the first and last part in small pages.
+    if (capacity >= kHugePage && data_) {
+        const size_t rounded = (capacity + kHugePage - 1) / kHugePage * kHugePage;
+        void* const memory = std::realloc(data_.get(), rounded);
+        if (memory == nullptr) {
+            throw std::bad_alloc();
+        }
+        (void)data_.release();
+        data_.reset(static_cast<char*>(memory));
+        AdviseHugePages(memory, rounded);
+        capacity_ = capacity;
+        return;
+    }
+#endif
     Block grown = Allocate(capacity);
     if (size_ > 0) {
         std::memcpy(grown.get(), data_.get(), size_);
