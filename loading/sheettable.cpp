@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,8 +14,10 @@
 #include "layout/firstlines.h"
 #include "layout/headerroles.h"
 #include "loading/quotedrows.h"
+#include "loading/tableloader.h"
 #include "tablestore/stringtable.h"
 #include "texts/translated.h"
+#include "threads/workerthread.h"
 
 namespace staffmerge {
 namespace {
@@ -61,6 +65,40 @@ std::string_view ReadAsAField(char* text, size_t length, bool& lineBreak) {
     return {first, static_cast<size_t>(last - first)};
 }
 
+// Runs `work(piece, first, end)` over the stretches of [0, count) cut into `pieces`, alongside each
+// other, the last one on this thread. Rethrows the first stretch's failure, the one a walk from
+// the top would meet.
+template <typename Work>
+void InPieces(size_t count, int pieces, const Work& work) {
+    const auto cut = [&](int k) {
+        return count / static_cast<size_t>(pieces) * static_cast<size_t>(k);
+    };
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(pieces));
+    std::vector<std::unique_ptr<WorkerThread>> workers;
+    for (int k = 0; k + 1 < pieces; ++k) {
+        workers.push_back(std::make_unique<WorkerThread>([&, k] {
+            try {
+                work(k, cut(k), cut(k + 1));
+            } catch (...) {
+                failures[static_cast<size_t>(k)] = std::current_exception();
+            }
+        }));
+    }
+    try {
+        work(pieces - 1, cut(pieces - 1), count);
+    } catch (...) {
+        failures.back() = std::current_exception();
+    }
+    for (const auto& worker : workers) {
+        worker->Wait();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+}
+
 }  // namespace
 
 void SheetTableBuilder::Add(int rowNumber, std::span<const SheetCell> cells) {
@@ -101,32 +139,41 @@ void SheetTableBuilder::Add(int rowNumber, std::span<const SheetCell> cells) {
 void SheetTableBuilder::ReadCells(ByteBuffer& bytes, const SharedStrings& shared,
                                   size_t sharedSize) {
     // A shared string is read once, in place, for every cell that shows it: one that held a line
-    // break says so for each of them.
-    std::vector<bool> sharedLineBreak(shared.Count(), false);
-    for (size_t index = 0; index < cells_.Size(); ++index) {
-        KeptCell cell = cells_[index];
-        uint64_t offset = 0;
-        uint64_t length = 0;
-        bool lineBreak = false;
-        if (cell.length == kShared) {
-            if (cell.value < shared.Count()) {
-                offset = shared.starts[cell.value];
-                length = shared.starts[cell.value + 1] - offset;
-                lineBreak = sharedLineBreak[cell.value];
+    // break says so for each of them. The strings, then the cells, in pieces alongside each
+    // other.
+    const int pieces = PiecesFor(bytes.Size());
+    PodArray<KeptCell> sharedRead;
+    sharedRead.Resize(shared.Count());
+    InPieces(shared.Count(), pieces, [&](int, size_t first, size_t end) {
+        for (size_t index = first; index < end; ++index) {
+            const uint64_t offset = shared.starts[index];
+            bool lineBreak = false;
+            const std::string_view text =
+                ReadAsAField(bytes.Data() + offset,
+                             static_cast<size_t>(shared.starts[index + 1] - offset), lineBreak);
+            sharedRead.Set(
+                index, KeptCell{0, static_cast<uint32_t>(text.data() - bytes.Data()),
+                                static_cast<uint32_t>(text.size()) | (lineBreak ? kLineBreak : 0)});
+        }
+    });
+    InPieces(cells_.Size(), pieces, [&](int, size_t first, size_t end) {
+        for (size_t index = first; index < end; ++index) {
+            KeptCell cell = cells_[index];
+            if (cell.length == kShared) {
+                const KeptCell read =
+                    cell.value < shared.Count() ? sharedRead[cell.value] : KeptCell{0, 0, 0};
+                cell.value = read.value;
+                cell.length = read.length;
+            } else {
+                bool lineBreak = false;
+                const std::string_view text =
+                    ReadAsAField(bytes.Data() + sharedSize + cell.value, cell.length, lineBreak);
+                cell.value = static_cast<uint32_t>(text.data() - bytes.Data());
+                cell.length = static_cast<uint32_t>(text.size()) | (lineBreak ? kLineBreak : 0);
             }
-        } else {
-            offset = sharedSize + cell.value;
-            length = cell.length;
+            cells_.Set(index, cell);
         }
-        const std::string_view text =
-            ReadAsAField(bytes.Data() + offset, static_cast<size_t>(length), lineBreak);
-        if (cell.length == kShared && cell.value < shared.Count()) {
-            sharedLineBreak[cell.value] = lineBreak;
-        }
-        cell.value = static_cast<uint32_t>(text.data() - bytes.Data());
-        cell.length = static_cast<uint32_t>(text.size()) | (lineBreak ? kLineBreak : 0);
-        cells_.Set(index, cell);
-    }
+    });
 }
 
 SheetTable SheetTableBuilder::Finish(SharedStrings shared, InputFile input, int tableColumns,
@@ -217,49 +264,60 @@ SheetTable SheetTableBuilder::Finish(SharedStrings shared, InputFile input, int 
 
     PodArray<RowBlock::CellSpan> spans;
     spans.Resize(rows * static_cast<size_t>(tableColumns));
-    std::vector<std::string_view> cells(static_cast<size_t>(tableColumns));
-    std::vector<std::string_view> parts(layout.nameParts.size());
+    // The rows in pieces alongside each other, unless names are made of their parts, which are
+    // written one after the other.
+    const int pieces = layout.nameParts.empty() ? PiecesFor(bytes.Size()) : 1;
+    std::vector<std::set<uint32_t>> lineBreakColumnsOf(static_cast<size_t>(pieces));
+    InPieces(rows, pieces, [&](int piece, size_t firstRow, size_t endRow) {
+        std::set<uint32_t>& lineBreakColumns = lineBreakColumnsOf[static_cast<size_t>(piece)];
+        std::vector<std::string_view> cells(static_cast<size_t>(tableColumns));
+        std::vector<std::string_view> parts(layout.nameParts.size());
+        for (size_t row = firstRow; row < endRow; ++row) {
+            std::fill(cells.begin(), cells.end(), std::string_view());
+            std::fill(parts.begin(), parts.end(), std::string_view());
+            for (uint64_t k = rowStarts_[row]; k < rowStarts_[row + 1]; ++k) {
+                const KeptCell cell = cells_[k];
+                const bool taken =
+                    cell.column < tableColumnOf.size() && tableColumnOf[cell.column] >= 0;
+                const bool part = cell.column < namePartOf.size() && namePartOf[cell.column] >= 0;
+                if (taken) {
+                    cells[static_cast<size_t>(tableColumnOf[cell.column])] = textOf(cell);
+                }
+                if (part) {
+                    parts[static_cast<size_t>(namePartOf[cell.column])] = textOf(cell);
+                }
+                if ((taken || part) && (cell.length & kLineBreak) != 0) {
+                    lineBreakColumns.insert(cell.column);
+                }
+            }
+            if (!layout.nameParts.empty()) {
+                char* const begin = composed;
+                for (const std::string_view value : parts) {
+                    if (value.empty()) {
+                        continue;
+                    }
+                    if (composed != begin) {
+                        *composed++ = ' ';
+                    }
+                    composed = std::copy(value.begin(), value.end(), composed);
+                }
+                cells[columns::kName] =
+                    std::string_view(begin, static_cast<size_t>(composed - begin));
+            }
+            RefuseCellsTheWrittenFilesCannotHold(cells, layout.lines.LineOf(static_cast<int>(row)),
+                                                 fileName_);
+            for (size_t column = 0; column < cells.size(); ++column) {
+                const std::string_view cell = cells[column];
+                spans.Set(row * cells.size() + column,
+                          RowBlock::CellSpan{
+                              static_cast<uint32_t>(cell.empty() ? 0 : cell.data() - bytes.Data()),
+                              static_cast<uint32_t>(cell.size())});
+            }
+        }
+    });
     std::set<uint32_t> lineBreakColumns;
-    for (size_t row = 0; row < rows; ++row) {
-        std::fill(cells.begin(), cells.end(), std::string_view());
-        std::fill(parts.begin(), parts.end(), std::string_view());
-        for (uint64_t k = rowStarts_[row]; k < rowStarts_[row + 1]; ++k) {
-            const KeptCell cell = cells_[k];
-            const bool taken =
-                cell.column < tableColumnOf.size() && tableColumnOf[cell.column] >= 0;
-            const bool part = cell.column < namePartOf.size() && namePartOf[cell.column] >= 0;
-            if (taken) {
-                cells[static_cast<size_t>(tableColumnOf[cell.column])] = textOf(cell);
-            }
-            if (part) {
-                parts[static_cast<size_t>(namePartOf[cell.column])] = textOf(cell);
-            }
-            if ((taken || part) && (cell.length & kLineBreak) != 0) {
-                lineBreakColumns.insert(cell.column);
-            }
-        }
-        if (!layout.nameParts.empty()) {
-            char* const begin = composed;
-            for (const std::string_view value : parts) {
-                if (value.empty()) {
-                    continue;
-                }
-                if (composed != begin) {
-                    *composed++ = ' ';
-                }
-                composed = std::copy(value.begin(), value.end(), composed);
-            }
-            cells[columns::kName] = std::string_view(begin, static_cast<size_t>(composed - begin));
-        }
-        RefuseCellsTheWrittenFilesCannotHold(cells, layout.lines.LineOf(static_cast<int>(row)),
-                                             fileName_);
-        for (size_t column = 0; column < cells.size(); ++column) {
-            const std::string_view cell = cells[column];
-            spans.Set(row * cells.size() + column,
-                      RowBlock::CellSpan{
-                          static_cast<uint32_t>(cell.empty() ? 0 : cell.data() - bytes.Data()),
-                          static_cast<uint32_t>(cell.size())});
-        }
+    for (const std::set<uint32_t>& columnsOfPiece : lineBreakColumnsOf) {
+        lineBreakColumns.insert(columnsOfPiece.begin(), columnsOfPiece.end());
     }
     cells_ = PodArray<KeptCell>();
     rowStarts_ = PodArray<uint64_t>();

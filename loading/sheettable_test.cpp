@@ -139,5 +139,33 @@ TEST(SheetTableBuilder, RefusesACellTheMergedFileCannotHoldAndTooManyRows) {
     }
 }
 
+// A sheet large enough to be read in pieces alongside each other reads as in one piece: the
+// first row refused is named, and a line break in a late row is said for its column.
+TEST(SheetTableBuilder, ReadInPiecesItReadsAsInOne) {
+    const std::string large(size_t{20} << 20, 'a');
+    std::vector<TestRow> rows = {{1, {{0, "Firma"}, {1, "Name"}, {2, "Anmeldename"}}},
+                                 {2, {{0, "ACME"}, {1, "#0"}, {2, "anna"}}}};
+    for (int number = 3; number <= 40; ++number) {
+        rows.push_back({number, {{0, "ACME"}, {1, "Name " + std::to_string(number)}, {2, "x"}}});
+    }
+    rows[38].cells[2].text = "a\nb";
+    SheetTable table = Read(rows, {large});
+    EXPECT_EQ(table.rows.Cell(columns::kName, 1).size(), large.size());
+    EXPECT_EQ(table.rows.Cell(columns::kLogon, 38), "a b");
+    EXPECT_EQ(table.rows.Cell(columns::kName, 39), "Name 40");
+    EXPECT_EQ(table.layout.remarks,
+              std::vector<std::string>{
+                  "Zeilenumbrüche in Spalte 3 „Anmeldename“ als Leerzeichen gelesen"});
+    rows[3].cells[1].text = "x\";y";
+    rows[36].cells[1].text = "y\";z";
+    try {
+        (void)Read(rows, {large});
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(),
+                  "Zeile 4: ein Feld enthält \";, das sich im Ergebnis nicht schreiben lässt");
+    }
+}
+
 }  // namespace
 }  // namespace staffmerge
