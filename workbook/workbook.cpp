@@ -5,6 +5,7 @@
 #include "texts/translated.h"
 #include "threads/workerthread.h"
 #include "workbook/cellstyles.h"
+#include "workbook/pipelinedinflate.h"
 #include "workbook/sharedstrings.h"
 #include "workbook/sheetreader.h"
 #include "workbook/sheetrows.h"
@@ -128,8 +129,8 @@ void Workbook::ReadRows(int sheet, const RowCallback& row) {
                    parts.fileName);
     try {
         SheetScanner scanner(rows, part.partName, parts.fileName);
-        parts.zip->Inflate(part.partName,
-                           [&scanner](std::string_view chunk) { scanner.Feed(chunk); });
+        InflateAlongside(*parts.zip, part.partName,
+                         [&scanner](std::string_view chunk) { scanner.Feed(chunk); });
         scanner.Finish();
     } catch (const SheetScanner::NotUtf8&) {
         SheetReader reader(rows);
