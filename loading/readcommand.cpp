@@ -113,17 +113,26 @@ ReadLayouts ReadCommand(const std::filesystem::path& employeeListFile,
         }
         splitter.Wait();
     }
-    put(std::move(*employeeRows), employees, layouts.employeeList, exportIsWorkbook,
+    // The list is made UTF-8 only beside a workbook that is read: the directory of a failing one
+    // stays as it was, and the list beside it as its file has it.
+    std::optional<SheetTable> exportSheet;
+    if (!exportFailure && exportIsWorkbook) {
+        try {
+            exportSheet.emplace(
+                ReadWorkbookRows(std::move(*directoryExport), InputFile::kDirectoryExport,
+                                 directory.ColumnCount(), rules, directoryExportFile));
+        } catch (...) {
+            exportFailure = std::current_exception();
+        }
+    }
+    put(std::move(*employeeRows), employees, layouts.employeeList, exportSheet.has_value(),
         employeeListFile);
     if (exportFailure) {
         std::rethrow_exception(exportFailure);
     }
-    if (exportIsWorkbook) {
-        SheetTable sheet =
-            ReadWorkbookRows(std::move(*directoryExport), InputFile::kDirectoryExport,
-                             directory.ColumnCount(), rules, directoryExportFile);
-        layouts.directoryExport = std::move(sheet.layout);
-        put(std::move(sheet.rows), directory, layouts.directoryExport, !employeeListIsText,
+    if (exportSheet) {
+        layouts.directoryExport = std::move(exportSheet->layout);
+        put(std::move(exportSheet->rows), directory, layouts.directoryExport, !employeeListIsText,
             directoryExportFile);
         return layouts;
     }

@@ -138,6 +138,10 @@ TEST_F(WorkbookReadTest, AFailingWorkbookLeavesTheTablesAsAnyFailedRead) {
         EXPECT_ANY_THROW(Read("Firma;Name;Logon\r\nACME;Anna;anna\r\n", workbook));
         EXPECT_EQ(CellsOf(directory, 2), exportBefore);
     }
+    // Beside a workbook that fails, the list is loaded as its file has it, not made UTF-8: the
+    // directory it is merged with keeps what it held.
+    EXPECT_ANY_THROW(Read("Firma;Name;Logon\r\nACME;J\xFCrgen;j\r\n", damaged));
+    EXPECT_EQ(CellsOf(employees, 3)[1][1], "J\xFCrgen");
     EXPECT_TRUE(testsupport::ThrowsError(
         [&] { Read(refused, "Name;Logon\r\n"); }, listFile,
         "Zeile 2: ein Feld enthält \";, das sich im Ergebnis nicht schreiben lässt"));
